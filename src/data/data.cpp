@@ -1,0 +1,1 @@
+// Game data and player state.

@@ -1,0 +1,4 @@
+#pragma once
+namespace engine {
+inline constexpr const char* kGameName = "quillbarrow";
+}
