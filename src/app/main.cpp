@@ -1,1 +1,92 @@
-int main() { return 0; }
+// The game binary: parses the options, picks a backend and runs the frame loop.
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+
+#include "app/options.h"
+#include "app/scenes.h"
+#include "engine/backend/headless/headless_backend.h"
+#include "engine/core/config.h"
+#include "engine/core/engine.h"
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "engine/core/resources.h"
+#include "engine/core/settings.h"
+#ifdef QB_WITH_SDL
+#include "engine/backend/sdl/sdl_backend.h"
+#endif
+
+namespace {
+
+std::unique_ptr<engine::Backend> MakeBackend(const app::Options& o, int* exitCode) {
+  if (o.headless) return std::make_unique<engine::HeadlessBackend>();
+#ifdef QB_WITH_SDL
+  auto sdl = std::make_unique<engine::SdlBackend>();
+  std::string error;
+  if (!sdl->Init(&error)) {
+    std::cerr << "quillbarrow: " << error << "\n"
+              << "No window can be opened here. Run with --headless to play without a window.\n";
+    *exitCode = 2;
+    return nullptr;
+  }
+  return sdl;
+#else
+  std::cerr << "quillbarrow: this build has no window backend; run with --headless\n";
+  *exitCode = 2;
+  return nullptr;
+#endif
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  app::Options o;
+  CLI::App cli{"Quillbarrow: an idle defence game", "quillbarrow"};
+  cli.add_flag("--headless", o.headless, "Run without a window (virtual clock)");
+  cli.add_option("--frames", o.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
+  cli.add_option("--seed", o.seed, "Seed of the random source");
+  cli.add_option("--data-dir", o.dataDir, "Keep the save, settings, cache and external folders under DIR");
+  cli.add_option("--config", o.configFile, "Installation settings file (key = value lines)")->check(CLI::ExistingFile);
+  cli.add_option("--assets", o.assetDir, "Built asset folder (default: the build's)")->check(CLI::ExistingDirectory);
+  cli.add_option("--log-file", o.logFile, "Also append the debug log to FILE");
+  cli.add_flag("-v,--verbose", o.verbose, "Log debug lines");
+  CLI11_PARSE(cli, argc, argv);
+
+  if (o.verbose) engine::log::SetLevel(engine::log::Level::Debug);
+  if (!o.logFile.empty()) engine::log::SetFile(o.logFile);
+  if (!o.dataDir.empty()) {
+    std::string error;
+    if (!engine::Files::MakeDirs(o.dataDir, &error)) {
+      std::cerr << "quillbarrow: " << error << "\n";
+      return 2;
+    }
+    engine::Files::SetDataRoot(o.dataDir);
+  }
+  if (!o.assetDir.empty()) engine::Resources::SetRoot(o.assetDir);
+  if (!o.configFile.empty()) {
+    std::string error;
+    if (!engine::Config::LoadFile(o.configFile, &error)) {
+      std::cerr << "quillbarrow: " << error << "\n";
+      return 2;
+    }
+  }
+
+  int exitCode = 0;
+  auto backend = MakeBackend(o, &exitCode);
+  if (!backend) return exitCode;
+
+  engine::EngineOptions eo;
+  if (o.seed) {
+    eo.seed = *o.seed;
+    eo.seeded = true;
+  }
+  engine::Engine eng(std::move(backend), eo);
+  app::RegisterScenes();
+  if (!eng.scenes().LoadNow(app::FirstScene())) return 1;
+  const long frames = eng.Run(o.frames);
+  engine::Settings::Save();
+  engine::log::Info("stopped after " + std::to_string(frames) + " frames");
+  return 0;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// Command-line options of the game binary.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  long frames = -1;
+  std::optional<uint64_t> seed;
+  std::string dataDir;
+  std::string configFile;
+  std::string assetDir;
+  std::string logFile;
+  bool verbose = false;
+};
+
+}  // namespace app

@@ -1,0 +1,213 @@
+#include "engine/core/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+namespace engine {
+
+namespace {
+std::string g_root;
+std::function<bool(Files::Step)> g_fault;
+bool g_sync = true;
+
+bool Fail(std::string* error, const std::string& what) {
+  if (error) *error = what;
+  return false;
+}
+bool Injected(Files::Step s) { return g_fault && g_fault(s); }
+
+std::string Home() {
+  const char* h = std::getenv("HOME");
+  return h && *h ? h : "/tmp";
+}
+std::string Xdg(const char* var, const char* fallback) {
+  const char* v = std::getenv(var);
+  if (v && *v == '/') return v;
+  return Home() + "/" + fallback;
+}
+std::string Ensure(const std::string& dir) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  return dir;
+}
+std::string DirOf(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+}
+
+bool WriteFd(const std::string& path, const std::vector<uint8_t>& bytes, bool sync, std::string* error) {
+  if (Injected(Files::Step::WriteTemp)) return Fail(error, "write failed (injected): " + path);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return Fail(error, "cannot open " + path + ": " + std::strerror(errno));
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const std::string why = std::strerror(errno);
+      ::close(fd);
+      return Fail(error, "cannot write " + path + ": " + why);
+    }
+    done += static_cast<size_t>(n);
+  }
+  if (sync && g_sync) {
+    if (Injected(Files::Step::SyncTemp) || ::fsync(fd) != 0) {
+      ::close(fd);
+      return Fail(error, "cannot sync " + path);
+    }
+  }
+  if (::close(fd) != 0) return Fail(error, "cannot close " + path + ": " + std::strerror(errno));
+  return true;
+}
+
+bool SyncDir(const std::string& path, std::string* error) {
+  if (!g_sync) return true;
+  if (Injected(Files::Step::SyncDir)) return Fail(error, "cannot sync folder (injected)");
+  const int fd = ::open(DirOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return Fail(error, "cannot open folder of " + path);
+  const int rc = ::fsync(fd);
+  ::close(fd);
+  return rc == 0 ? true : Fail(error, "cannot sync folder of " + path);
+}
+
+// Makes keep a complete copy of path (atomically replacing keep).
+bool KeepCopy(const std::string& path, const std::string& keep, std::string* error) {
+  if (Injected(Files::Step::KeepPrevious)) return Fail(error, "cannot keep previous (injected): " + path);
+  const std::string tmp = keep + ".tmp";
+  ::unlink(tmp.c_str());
+  if (::link(path.c_str(), tmp.c_str()) != 0) {
+    // No hard links here: copy instead.
+    auto bytes = Files::ReadAll(path, error);
+    if (!bytes) return false;
+    if (!WriteFd(tmp, *bytes, true, error)) return false;
+  }
+  if (::rename(tmp.c_str(), keep.c_str()) != 0) {
+    ::unlink(tmp.c_str());
+    return Fail(error, "cannot keep previous " + path + ": " + std::strerror(errno));
+  }
+  return true;
+}
+}  // namespace
+
+std::string JoinPath(const std::string& a, const std::string& b) {
+  if (a.empty()) return b;
+  if (a.back() == '/') return a + b;
+  return a + "/" + b;
+}
+
+void Files::SetDataRoot(const std::string& root) { g_root = root; }
+
+std::string Files::PersistentDataPath() {
+  return Ensure(g_root.empty() ? Xdg("XDG_DATA_HOME", ".local/share") + "/quillbarrow" : g_root + "/persistent");
+}
+std::string Files::TemporaryCachePath() {
+  return Ensure(g_root.empty() ? Xdg("XDG_CACHE_HOME", ".cache") + "/quillbarrow" : g_root + "/cache");
+}
+std::string Files::ExternalPath() {
+  return Ensure(g_root.empty() ? Xdg("XDG_DATA_HOME", ".local/share") + "/quillbarrow-external" : g_root + "/external");
+}
+
+void Files::SetFaultInjector(std::function<bool(Step)> injector) { g_fault = std::move(injector); }
+void Files::SetSyncEnabled(bool on) { g_sync = on; }
+
+bool Files::Exists(const std::string& path) {
+  struct stat st{};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::optional<std::vector<uint8_t>> Files::ReadAll(const std::string& path, std::string* error) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    Fail(error, "cannot open " + path + ": " + std::strerror(errno));
+    return std::nullopt;
+  }
+  std::vector<uint8_t> out;
+  uint8_t buf[65536];
+  while (true) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      Fail(error, "cannot read " + path + ": " + std::strerror(errno));
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    out.insert(out.end(), buf, buf + n);
+  }
+  ::close(fd);
+  return out;
+}
+
+bool Files::WriteAll(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error) {
+  return WriteFd(path, bytes, true, error);
+}
+
+bool Files::WriteAllText(const std::string& path, const std::string& text, std::string* error) {
+  return WriteAll(path, std::vector<uint8_t>(text.begin(), text.end()), error);
+}
+
+bool Files::Delete(const std::string& path, std::string* error) {
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) return Fail(error, "cannot delete " + path + ": " + std::strerror(errno));
+  return true;
+}
+
+bool Files::Copy(const std::string& from, const std::string& to, std::string* error) {
+  auto bytes = ReadAll(from, error);
+  if (!bytes) return false;
+  return WriteAtomic(to, *bytes, error);
+}
+
+bool Files::Rename(const std::string& from, const std::string& to, std::string* error) {
+  if (::rename(from.c_str(), to.c_str()) != 0) return Fail(error, "cannot rename " + from + ": " + std::strerror(errno));
+  return true;
+}
+
+bool Files::MakeDirs(const std::string& path, std::string* error) {
+  std::error_code ec;
+  std::filesystem::create_directories(path, ec);
+  if (ec) return Fail(error, "cannot create " + path + ": " + ec.message());
+  return true;
+}
+
+bool Files::WriteAtomic(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error) {
+  const std::string tmp = path + ".tmp";
+  if (!WriteFd(tmp, bytes, true, error)) {
+    ::unlink(tmp.c_str());
+    return false;
+  }
+  if (Injected(Step::Rename) || ::rename(tmp.c_str(), path.c_str()) != 0) {
+    ::unlink(tmp.c_str());
+    return Fail(error, "cannot rename into " + path);
+  }
+  return SyncDir(path, error);
+}
+
+bool Files::MoveReplacingKeepPrevious(const std::string& from, const std::string& path, const std::string& keep,
+                                      std::string* error) {
+  if (Exists(path) && !KeepCopy(path, keep, error)) return false;
+  if (Injected(Step::Rename) || ::rename(from.c_str(), path.c_str()) != 0)
+    return Fail(error, "cannot move " + from + " over " + path);
+  return SyncDir(path, error);
+}
+
+bool Files::ReplaceKeepingPrevious(const std::string& path, const std::vector<uint8_t>& bytes, const std::string& keep,
+                                   std::string* error) {
+  const std::string tmp = path + ".tmp";
+  if (!WriteFd(tmp, bytes, true, error)) {
+    ::unlink(tmp.c_str());
+    return false;
+  }
+  if (!MoveReplacingKeepPrevious(tmp, path, keep, error)) {
+    ::unlink(tmp.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/files.h"
+
+namespace {
+
+using engine::Files;
+
+class FilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() /
+          ("qb_files_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override {
+    Files::SetFaultInjector(nullptr);
+    std::filesystem::remove_all(dir);
+  }
+  std::string P(const char* name) const { return (dir / name).string(); }
+  static std::vector<uint8_t> B(const std::string& s) { return {s.begin(), s.end()}; }
+  std::string Read(const char* name) const {
+    auto b = Files::ReadAll(P(name));
+    return b ? std::string(b->begin(), b->end()) : std::string("<missing>");
+  }
+  std::filesystem::path dir;
+};
+
+TEST_F(FilesTest, ReplaceKeepsOldOrNewWhicheverStepFails) {
+  using Step = Files::Step;
+  for (Step failing : {Step::WriteTemp, Step::SyncTemp, Step::KeepPrevious, Step::Rename, Step::SyncDir}) {
+    SCOPED_TRACE(static_cast<int>(failing));
+    ASSERT_TRUE(Files::WriteAll(P("save"), B("old")));
+    Files::Delete(P("save.prev"));
+    Files::SetFaultInjector([failing](Step s) { return s == failing; });
+    std::string error;
+    const bool ok = Files::ReplaceKeepingPrevious(P("save"), B("new"), P("save.prev"), &error);
+    Files::SetFaultInjector(nullptr);
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(error.empty());
+    const std::string now = Read("save");
+    // The file is whole: either the old or the new bytes, never torn or missing.
+    EXPECT_TRUE(now == "old" || now == "new") << now;
+    if (now == "new") {
+      EXPECT_EQ(Read("save.prev"), "old");
+    }
+    EXPECT_FALSE(Files::Exists(P("save.tmp")));
+  }
+}
+
+TEST_F(FilesTest, ReplaceKeepsThePreviousFile) {
+  ASSERT_TRUE(Files::ReplaceKeepingPrevious(P("save"), B("one"), P("save.prev")));
+  EXPECT_FALSE(Files::Exists(P("save.prev")));  // nothing was there before
+  ASSERT_TRUE(Files::ReplaceKeepingPrevious(P("save"), B("two"), P("save.prev")));
+  EXPECT_EQ(Read("save"), "two");
+  EXPECT_EQ(Read("save.prev"), "one");
+}
+
+TEST_F(FilesTest, FailuresAreReported) {
+  std::string error;
+  EXPECT_FALSE(Files::ReadAll(P("missing"), &error));
+  EXPECT_NE(error.find("missing"), std::string::npos);
+  error.clear();
+  EXPECT_FALSE(Files::WriteAll(P("no/such/folder/file"), B("x"), &error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_FALSE(Files::Rename(P("missing"), P("other"), &error));
+  EXPECT_TRUE(Files::Delete(P("missing")));  // deleting what is not there is not a failure
+}
+
+TEST_F(FilesTest, DataRootHoldsTheThreeFolders) {
+  Files::SetDataRoot(dir.string());
+  EXPECT_EQ(Files::PersistentDataPath(), (dir / "persistent").string());
+  EXPECT_EQ(Files::TemporaryCachePath(), (dir / "cache").string());
+  EXPECT_EQ(Files::ExternalPath(), (dir / "external").string());
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "persistent"));
+  Files::SetDataRoot("");
+}
+
+}  // namespace
