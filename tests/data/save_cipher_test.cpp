@@ -1,6 +1,7 @@
 // Save file ciphers against vectors made outside the game's code.
 #include <gtest/gtest.h>
 #include <openssl/err.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -168,7 +169,7 @@ class SaveCipherFile : public ::testing::Test {
  protected:
   void SetUp() override {
     m_dir = std::filesystem::temp_directory_path() /
-            ("qb_save_cipher_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+            ("qb_save_cipher_" + std::to_string(::getpid()) + "_" +
              ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(m_dir);
     std::filesystem::create_directories(m_dir);

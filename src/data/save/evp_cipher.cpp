@@ -13,7 +13,7 @@ struct CipherCtxFree {
   void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
 };
 
-// EVP takes int lengths; longer messages go through in pieces of this size.
+// EVP takes int lengths; longer messages go through in chunks of this size.
 constexpr std::size_t kChunk = std::size_t{1} << 30;
 
 std::optional<std::vector<std::uint8_t>> Fail() {
