@@ -9,6 +9,8 @@ namespace engine {
 
 class Input;
 class World;
+class DrawList;
+class TextMeasurer;
 
 class Backend {
  public:
@@ -30,6 +32,10 @@ class Backend {
   virtual Vec2 ScreenSize() const = 0;
   // Opens an external address (a browser, the store); headless records it.
   virtual void OpenURL(const std::string& url) = 0;
+  // Draws this frame's sorted list (headless keeps nothing to draw).
+  virtual void Submit(const DrawList& list) { (void)list; }
+  // Text metrics of this backend (null: the layout's approximate metrics).
+  virtual TextMeasurer* textMeasurer() { return nullptr; }
 };
 
 }  // namespace engine
