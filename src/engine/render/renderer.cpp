@@ -1,0 +1,87 @@
+#include "engine/render/renderer.h"
+
+#include <functional>
+#include <map>
+
+#include "engine/core/object.h"
+#include "engine/core/world.h"
+#include "engine/render/text_markup.h"
+
+namespace engine {
+
+namespace {
+std::map<const Engine*, RenderModule*>& Installed() {
+  static std::map<const Engine*, RenderModule*> m;
+  return m;
+}
+
+// Engine-owned holder so the module dies with the engine's world.
+class RenderModuleOwner : public Component {
+ public:
+  std::unique_ptr<RenderModule> module;
+};
+}  // namespace
+
+RenderModule* RenderModule::Current() {
+  auto it = Installed().find(Engine::Current());
+  return it == Installed().end() ? nullptr : it->second;
+}
+
+RenderModule* RenderModule::Install() {
+  Engine* e = Engine::Current();
+  if (!e) return nullptr;
+  if (auto* m = Current()) return m;
+  auto* holder = GameObject::Create("RenderModule");
+  GameObject::DontDestroyOnLoad(holder);
+  auto* owner = holder->AddComponent<RenderModuleOwner>();
+  owner->module.reset(new RenderModule());
+  e->AddModule(owner->module.get());
+  Installed()[e] = owner->module.get();
+  return owner->module.get();
+}
+
+RenderModule::~RenderModule() {
+  for (auto it = Installed().begin(); it != Installed().end();)
+    if (it->second == this) {
+      if (Engine::Current() == it->first) Engine::Current()->RemoveModule(this);
+      it = Installed().erase(it);
+    } else {
+      ++it;
+    }
+}
+
+TextMeasurer& RenderModule::measurer() {
+  static ApproxTextMeasurer approx;
+  if (Engine* e = Engine::Current())
+    if (TextMeasurer* m = e->backend().textMeasurer()) return *m;
+  return approx;
+}
+
+void RenderModule::Draw() {
+  m_list.Clear();
+  World* w = World::Current();
+  if (!w) return;
+  std::function<void(GameObject*)> walk = [&](GameObject* g) {
+    if (!g->activeInHierarchy() || g->destroyRequested()) return;
+    for (const auto& c : g->components())
+      if (auto* r = dynamic_cast<Renderable*>(c.get()); r && r->isActiveAndEnabled() && r->started()) r->CollectDraw(m_list);
+    for (size_t i = 0; i < g->childCount(); ++i) walk(g->GetChild(i));
+  };
+  for (const auto& root : std::vector(w->roots())) walk(root.get());
+  m_list.Sort();
+  if (Engine* e = Engine::Current()) e->backend().Submit(m_list);
+}
+
+Vec2 ApproxTextMeasurer::MeasureLine(const std::string& utf8, const std::string&, int fontSize) {
+  // Latin and digits take a little over half an em; CJK and Hangul a full em.
+  float width = 0;
+  for (size_t i = 0; i < utf8.size();) {
+    const unsigned char c = static_cast<unsigned char>(utf8[i]);
+    int len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : 4;
+    width += len >= 3 ? 1.0f : 0.55f;
+    i += static_cast<size_t>(len);
+  }
+  return {width * static_cast<float>(fontSize), static_cast<float>(fontSize)};
+}
+
+}  // namespace engine
