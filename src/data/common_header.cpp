@@ -1,0 +1,138 @@
+#include "data/common_header.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace {
+
+// Public time pools first (worldwide, then by region), a national standard last.
+std::vector<std::string> DefaultNtpServers() {
+  return {"pool.ntp.org",         "asia.pool.ntp.org",          "europe.pool.ntp.org",
+          "north-america.pool.ntp.org", "oceania.pool.ntp.org", "south-america.pool.ntp.org",
+          "time.nist.gov"};
+}
+
+struct ServiceSettings {
+  std::string commonURL;
+  std::string MobileAdsInitKey;
+  std::string InterstitialAdKey;
+  std::string BannerAdKey;
+  std::string RewardAdKey;
+  std::string VideoAdsGameId;
+  std::string OfferwallKey;
+  std::vector<std::string> NtpServers = DefaultNtpServers();
+};
+
+ServiceSettings& Settings() {
+  static ServiceSettings settings;
+  return settings;
+}
+
+bool IsVisibleAscii(char c) { return c > 0x20 && c < 0x7F; }
+
+// An identifier goes to an outside library as it stands: printable, no spaces, bounded.
+bool IsValidIdentifier(std::string_view v) {
+  return v.size() <= 256 && std::all_of(v.begin(), v.end(), IsVisibleAscii);
+}
+
+bool IsValidHostName(std::string_view h) {
+  if (h.empty() || h.size() > 253 || h.front() == '.' || h.front() == '-' || h.back() == '.')
+    return false;
+  return std::all_of(h.begin(), h.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           c == '-' || c == '.';
+  });
+}
+
+// Request paths are appended to the base address, so it must be a bare scheme://host[:port]/path
+// with no query or fragment, and reward requests must not travel in clear to another host.
+std::optional<std::string> NormalizeBaseUrl(std::string_view v) {
+  if (v.empty()) return std::string();
+  if (v.size() > 2048 || !std::all_of(v.begin(), v.end(), IsVisibleAscii)) return std::nullopt;
+  if (v.find_first_of("?#") != std::string_view::npos) return std::nullopt;
+  std::string_view rest;
+  bool secure = false;
+  if (v.starts_with("https://")) {
+    rest = v.substr(8);
+    secure = true;
+  } else if (v.starts_with("http://")) {
+    rest = v.substr(7);
+  } else {
+    return std::nullopt;
+  }
+  const std::string_view authority = rest.substr(0, rest.find('/'));
+  const std::string_view host = authority.substr(0, authority.rfind(':'));
+  if (!IsValidHostName(host)) return std::nullopt;
+  if (!secure && host != "localhost" && host != "127.0.0.1") return std::nullopt;
+  std::string out(v);
+  if (out.back() != '/') out.push_back('/');
+  return out;
+}
+
+std::optional<std::vector<std::string>> ParseHostList(std::string_view v) {
+  std::vector<std::string> hosts;
+  while (!v.empty()) {
+    const std::size_t comma = v.find(',');
+    std::string_view item = v.substr(0, comma);
+    v = comma == std::string_view::npos ? std::string_view() : v.substr(comma + 1);
+    while (!item.empty() && (item.front() == ' ' || item.front() == '\t')) item.remove_prefix(1);
+    while (!item.empty() && (item.back() == ' ' || item.back() == '\t')) item.remove_suffix(1);
+    if (item.empty()) continue;
+    if (!IsValidHostName(item)) return std::nullopt;
+    hosts.emplace_back(item);
+  }
+  if (hosts.empty()) return std::nullopt;  // no clock at all is never what a typo meant
+  return hosts;
+}
+
+}  // namespace
+
+CommonHeader& CommonHeader::GetInstance() {
+  static CommonHeader instance;
+  return instance;
+}
+
+const std::string& CommonHeader::commonURL() { return Settings().commonURL; }
+const std::string& CommonHeader::MobileAdsInitKey() { return Settings().MobileAdsInitKey; }
+const std::string& CommonHeader::InterstitialAdKey() { return Settings().InterstitialAdKey; }
+const std::string& CommonHeader::BannerAdKey() { return Settings().BannerAdKey; }
+const std::string& CommonHeader::RewardAdKey() { return Settings().RewardAdKey; }
+const std::string& CommonHeader::VideoAdsGameId() { return Settings().VideoAdsGameId; }
+const std::string& CommonHeader::OfferwallKey() { return Settings().OfferwallKey; }
+const std::vector<std::string>& CommonHeader::NtpServers() { return Settings().NtpServers; }
+
+std::vector<std::string> CommonHeader::ApplySettings(const SettingLookup& lookup) {
+  std::vector<std::string> rejected;
+  if (!lookup) return rejected;
+  ServiceSettings& s = Settings();
+
+  if (auto v = lookup("server.base_url")) {
+    if (auto url = NormalizeBaseUrl(*v))
+      s.commonURL = std::move(*url);
+    else
+      rejected.emplace_back("server.base_url");
+  }
+
+  const std::pair<const char*, std::string*> identifiers[] = {
+      {"ads.app_id", &s.MobileAdsInitKey},     {"ads.interstitial_id", &s.InterstitialAdKey},
+      {"ads.banner_id", &s.BannerAdKey},       {"ads.reward_id", &s.RewardAdKey},
+      {"ads.video_game_id", &s.VideoAdsGameId}, {"offerwall.key", &s.OfferwallKey}};
+  for (const auto& [key, target] : identifiers) {
+    if (auto v = lookup(key)) {
+      if (IsValidIdentifier(*v))
+        *target = std::move(*v);
+      else
+        rejected.emplace_back(key);
+    }
+  }
+
+  if (auto v = lookup("ntp.servers")) {
+    if (auto hosts = ParseHostList(*v))
+      s.NtpServers = std::move(*hosts);
+    else
+      rejected.emplace_back("ntp.servers");
+  }
+  return rejected;
+}
+
+void CommonHeader::RestoreDefaultSettings() { Settings() = ServiceSettings(); }
