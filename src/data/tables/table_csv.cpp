@@ -363,14 +363,38 @@ TableBytesResult CompileTableCsvFile(const std::filesystem::path& path) {
   return CompileTableCsv(*schema, text, path.string());
 }
 
+TableSetResult CompileTableDirectory(const std::filesystem::path& dir) {
+  TableSetResult out;
+  std::error_code ec;
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
+    if (entry.path().extension() == ".csv") files.push_back(entry.path());
+  if (ec) {
+    out.error = dir.string() + ": cannot list the folder";
+    return out;
+  }
+  for (const std::filesystem::path& file : files) {
+    TableBytesResult r = CompileTableCsvFile(file);
+    if (!r.ok) {
+      out.error = r.error;
+      out.resources.clear();
+      return out;
+    }
+    out.resources["Data/" + file.stem().string()] = std::move(r.bytes);
+  }
+  out.ok = true;
+  return out;
+}
+
 TableCsvResult DecompileTable(const TableSchema& schema, std::span<const uint8_t> bytes) {
   TableCsvResult out;
   const DecodeResult dec = DecodeTable(schema, bytes);
   if (!dec.ok) {
-    out.error = schema.resource + ": " + dec.error;
+    out.error = dec.error;
     return out;
   }
   out.csv = WriteTableCsv(schema, dec.table);
+  out.trailingBytes = dec.table.trailingBytes;
   out.ok = true;
   return out;
 }

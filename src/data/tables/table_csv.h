@@ -4,6 +4,7 @@
 // compiler and the tests turn it into the binary resource and back through these calls.
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,10 +55,20 @@ TableBytesResult CompileTableCsv(const TableSchema& schema, std::string_view tex
 // Reads "<dir>/<Name>.csv"; the table is chosen by the file stem.
 TableBytesResult CompileTableCsvFile(const std::filesystem::path& path);
 
+struct TableSetResult {
+  bool ok = false;
+  std::map<std::string, std::vector<uint8_t>> resources;  // "Data/Hero" -> bytes
+  std::string error;
+};
+
+// Compiles every <Name>.csv of a folder; stops at the first bad source.
+TableSetResult CompileTableDirectory(const std::filesystem::path& dir);
+
 struct TableCsvResult {
   bool ok = false;
   std::string csv;
   std::string error;
+  size_t trailingBytes = 0;  // bytes after the counted rows, which the game ignores
 };
 
 // Binary resource back to canonical CSV.
