@@ -68,6 +68,14 @@ struct BadRows {
   const char* mentions;
 };
 
+// The errors naming the table after the fixtures are loaded with its rows replaced.
+std::vector<std::string> ErrorsWithRows(const BadRows& c) {
+  tabletest::TableSet set = tabletest::TableSet::Fixtures();
+  set.SetRows(c.table, c.rows);
+  DataTables t;
+  return ErrorsOf(t.LocalDataRead(set.Loader()), std::string("Data/") + c.table);
+}
+
 std::string MonsterRows(const std::string& kindOfRow7) {
   std::string rows;
   for (int r = 0; r < 170; ++r)
@@ -87,11 +95,7 @@ TEST(DataTablesChecks, ValuesTheRulesCannotUseAreReported) {
       {"Achievement", "0,11,0,0,1,1,a,b,214749\n", "row 0: GetTotalGold target"},
   };
   for (const BadRows& c : cases) {
-    tabletest::TableSet set = tabletest::TableSet::Fixtures();
-    set.SetRows(c.table, c.rows);
-    DataTables t;
-    const data::TableLoadResult r = t.LocalDataRead(set.Loader());
-    const std::vector<std::string> errors = ErrorsOf(r, std::string("Data/") + c.table);
+    const std::vector<std::string> errors = ErrorsWithRows(c);
     ASSERT_FALSE(errors.empty()) << c.mentions;
     EXPECT_NE(errors[0].find(c.mentions), std::string::npos) << errors[0];
   }
@@ -128,10 +132,7 @@ TEST(DataTablesChecks, RuneLevelsMustRunFromOneWithoutGapsOrRepeats) {
       {"Rune", "0,0,1,1,1\n0,1,1,1,1\n0,2,1,1,1\n0,3,1,1,1\n", "rune type 4 needs levels"},
   };
   for (const BadRows& c : cases) {
-    tabletest::TableSet set = tabletest::TableSet::Fixtures();
-    set.SetRows(c.table, c.rows);
-    DataTables t;
-    const std::vector<std::string> errors = ErrorsOf(t.LocalDataRead(set.Loader()), "Data/Rune");
+    const std::vector<std::string> errors = ErrorsWithRows(c);
     ASSERT_EQ(errors.size(), 1u) << c.mentions;
     EXPECT_NE(errors[0].find(c.mentions), std::string::npos) << errors[0];
   }
