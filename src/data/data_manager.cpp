@@ -85,9 +85,8 @@ void DataManager::InitStateValues() {
   m_nMonsterKillScore = m_nMonsterCreatedIndex = m_nMonsterAddCreatedCount = 0;
   m_nWaveInMaxMonsterCount = m_nWaveinDieMonsterCount = 0;
   m_nWaveInMaxGoldCount = m_nWaveInMinGoldCount = 0;
-  m_nDeathAfterLiveCount = m_nTouchHealCount = m_nDeathCount = m_nSkillUseCount = 0;
-  m_nCharacterUpgradeCount = m_nSkillUpgradeCount = m_nMonsterKillCount = m_nGetItemCount = 0;
-  m_nTreasureBoxGetCount = m_nWatchAdCount = m_nEquipmentUpgradeCount = m_nAchievementCompleteCount = 0;
+  ZeroAchievementCounters();
+  m_nAchievementCompleteCount = 0;
   m_fStoryGoldBonus = 0.f;
   BossTicket = BossStageStep = 0;
   BossStageScore = 0;
@@ -129,9 +128,7 @@ void DataManager::Awake() {
   m_eGameState = GameState::NONE;
   m_nTotalLevel = 1;
   m_eGameResultType = GameResultType::NONE;
-  for (const EquipmentType slot : {EquipmentType::Weapon, EquipmentType::Armor, EquipmentType::Shield,
-                                   EquipmentType::Helmet})
-    m_vEquipStorage[slot] = 0;
+  ResetEquipStorage();
   m_nAchievementCompleteCount = 0;
   m_bStoryShowFlag = false;
   for (auto& buff : m_vStoreBuffData) buff = std::make_shared<DefineStruct::StoreBuffData>();
@@ -159,6 +156,16 @@ void DataManager::Awake() {
   FreeHeartFactoryDate = data::kUnixEpochDate;
   sFreeHeartFactoryTodayCount = 0;
   FreeHeartFactoryWaitDate = data::kUnixEpochDate;
+}
+
+void DataManager::ZeroAchievementCounters() {
+  m_nDeathAfterLiveCount = m_nTouchHealCount = m_nDeathCount = m_nSkillUseCount = 0;
+  m_nCharacterUpgradeCount = m_nSkillUpgradeCount = m_nMonsterKillCount = m_nGetItemCount = 0;
+  m_nTreasureBoxGetCount = m_nWatchAdCount = m_nEquipmentUpgradeCount = 0;
+}
+
+void DataManager::ResetEquipStorage() {
+  for (const EquipmentType slot : data::kEquipmentSlots) m_vEquipStorage[slot] = 0;
 }
 
 float DataManager::FairyAttacker(int32_t type) const { return ValidAbilitySlot(type) ? fFairyAttacker[type] : 0.f; }

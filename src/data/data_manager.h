@@ -119,6 +119,12 @@ class DataManager : public engine::Component,
   engine::Routine StoryNewButtonTimeProcess();
   engine::Routine LoadMainScene();
 
+  // The eleven achievement counters other than m_nAchievementCompleteCount.
+  void ZeroAchievementCounters();
+  // Every equipment slot at level 0.
+  void ResetEquipStorage();
+  // The hero, first entry of HeroManager; null outside the battle scene.
+  std::shared_ptr<data::IHero> FirstHero() const;
   // Per-run reset steps.
   void ResetRunCounters();
   void RebuildSpawnList();

@@ -39,6 +39,13 @@ inline constexpr int32_t kFairyAbilitySlotCount = DefineEnum::ToInt(DefineEnum::
 inline constexpr int32_t kFairyTipTypeCount = DefineEnum::ToInt(DefineEnum::FairyTipType::Max);
 inline constexpr int32_t kMonsterLaneCount = 5;
 
+inline constexpr std::array<DefineEnum::EquipmentType, 4> kEquipmentSlots{
+    DefineEnum::EquipmentType::Weapon, DefineEnum::EquipmentType::Armor, DefineEnum::EquipmentType::Shield,
+    DefineEnum::EquipmentType::Helmet};
+inline constexpr std::array<DefineEnum::RuneType, 5> kRuneTypes{
+    DefineEnum::RuneType::Speed, DefineEnum::RuneType::Critical, DefineEnum::RuneType::Escape,
+    DefineEnum::RuneType::Attack, DefineEnum::RuneType::Heal};
+
 // The live entries of a weak list, taken before calling out so that a call may change the list.
 template <class T>
 std::vector<std::shared_ptr<T>> LiveEntries(const std::vector<std::weak_ptr<T>>& list) {

@@ -13,7 +13,7 @@ void DataManager::GamePause(bool flag) {
   if (flag == m_bGamePause) return;
   m_bGamePause = flag;
   const auto monsters = data::LiveEntries(MonsterManager);
-  const std::shared_ptr<data::IHero> hero = HeroManager.empty() ? nullptr : HeroManager.front().lock();
+  const std::shared_ptr<data::IHero> hero = FirstHero();
   if (flag) {
     for (const auto& monster : monsters) monster->Pause(true);
     if (hero) hero->Pause(true);

@@ -37,7 +37,7 @@ void DataManager::DataAllReset() {
   m_vTicketObjectList.clear();
 
   m_vRuneInfoList.clear();
-  for (const RuneType rune : {RuneType::Speed, RuneType::Critical, RuneType::Escape, RuneType::Attack, RuneType::Heal})
+  for (const RuneType rune : data::kRuneTypes)
     m_vRuneInfoList[rune] = std::make_shared<DefineStruct::RuneInfo>();
 
   m_nGold = 0;
@@ -49,9 +49,7 @@ void DataManager::DataAllReset() {
   m_nHeroAttLevel = m_nHeroSwordLevel = m_nHeroHpLevel = 1;
   m_nHeroDefLevel = m_nHeroCriticalLevel = m_nHeroRecoveryLevel = 1;
 
-  for (const EquipmentType slot : {EquipmentType::Weapon, EquipmentType::Armor, EquipmentType::Shield,
-                                   EquipmentType::Helmet})
-    m_vEquipStorage[slot] = 0;
+  ResetEquipStorage();
 
   m_vStoryData.clear();
 
@@ -63,9 +61,7 @@ void DataManager::DataAllReset() {
 
   ClearAllEvents();
 
-  m_nDeathAfterLiveCount = m_nTouchHealCount = m_nDeathCount = m_nSkillUseCount = 0;
-  m_nCharacterUpgradeCount = m_nSkillUpgradeCount = m_nMonsterKillCount = m_nGetItemCount = 0;
-  m_nTreasureBoxGetCount = m_nWatchAdCount = m_nEquipmentUpgradeCount = 0;
+  ZeroAchievementCounters();
 
   PlayRewardAllCompleteFlag = GameLoseTreasureBoxFlag = bReviewPopupCompleteFlag = false;
   nReviewPopupActiveCount = 0;
@@ -106,8 +102,7 @@ void DataManager::GameResetDataInit() {
     m_fWaveStartTime = static_cast<float>(engine::Time::realtimeSinceStartup());
     HeroRun();
     DestroyLiveMonsters();
-    if (!HeroManager.empty())
-      if (auto hero = HeroManager.front().lock()) hero->Stat().SetHP(hero->Stat().HPMax());
+    if (const auto hero = FirstHero()) hero->Stat().SetHP(hero->Stat().HPMax());
     MonsterManager.clear();
     MonsterAttackList.clear();
     SetNewButtonActive(GameNewButtonUIType::ACHIEVEMENT, GetIsPossibleAchievementReward());
@@ -150,9 +145,12 @@ void DataManager::RebuildSpawnList() {
   }
 }
 
+std::shared_ptr<data::IHero> DataManager::FirstHero() const {
+  return HeroManager.empty() ? nullptr : HeroManager.front().lock();
+}
+
 void DataManager::HeroRun() {
-  if (HeroManager.empty()) return;
-  if (auto hero = HeroManager.front().lock()) hero->AnimationPlayRun();
+  if (const auto hero = FirstHero()) hero->AnimationPlayRun();
 }
 
 void DataManager::DestroyLiveMonsters() {
@@ -162,7 +160,7 @@ void DataManager::DestroyLiveMonsters() {
 void DataManager::SetTabNewMarks() {
   SetNewButtonActive(GameNewButtonUIType::ACHIEVEMENT, GetIsPossibleAchievementReward());
   bool character = isUpgradePossible();
-  for (const RuneType rune : {RuneType::Speed, RuneType::Critical, RuneType::Escape, RuneType::Attack, RuneType::Heal}) {
+  for (const RuneType rune : data::kRuneTypes) {
     if (character) break;
     character = isPossibleRuneLevelup(rune);
   }

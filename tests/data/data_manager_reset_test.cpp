@@ -126,7 +126,7 @@ TEST_F(DataManagerTest, CreationAndFullResetValues) {
   EXPECT_TRUE(dm.m_vStoryData.empty());
   EXPECT_EQ(dm.UniqueID, "player");
   ASSERT_EQ(dm.m_vRuneInfoList.size(), 5u);
-  for (const RuneType rune : {RuneType::Speed, RuneType::Critical, RuneType::Escape, RuneType::Attack, RuneType::Heal}) {
+  for (const RuneType rune : data::kRuneTypes) {
     const auto& info = dm.m_vRuneInfoList.at(rune);
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->nRuneLevel, 0);
