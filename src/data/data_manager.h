@@ -110,6 +110,26 @@ class DataManager : public engine::Component,
   // Makes the five ring pools anew under the battle scene's layers.
   void MakePools();
 
+  // ==== Stats, tiers, boss stages, currencies and pools (keep additions inside) ====
+
+  // ==== end stats ====
+
+  // ==== Combat resolution and drops (keep additions inside) ====
+
+  // ==== end combat ====
+
+  // ==== Skills, equipment, fairies, runes (keep additions inside) ====
+
+  // ==== end upgrades ====
+
+  // ==== Buffs, rewards, stories, achievements (keep additions inside) ====
+
+  // ==== end progress ====
+
+  // ==== Save file (keep additions inside) ====
+
+  // ==== end save ====
+
   data::DataManagerPorts Ports;
 
  private:
