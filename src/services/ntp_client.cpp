@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <iostream>
 #include <utility>
 
+#include "engine/core/log.h"
 #include "engine/core/saturate.h"
 #include "services/sntp_socket.h"
 
@@ -47,7 +47,7 @@ void NTPClient::LoadRealTime() {
   RealtimeSinceStartup();
   const bool bResult = getNetworkTime();
   m_bIsLoaded = m_bIsLoaded || bResult;
-  std::clog << "NTP time sync result :" << (bResult ? "True" : "False") << '\n';
+  engine::log::Info(std::string("NTP time sync result :") + (bResult ? "True" : "False"));
 }
 
 bool NTPClient::IsLoaded() {
