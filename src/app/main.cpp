@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/installation_settings.h"
 #include "app/options.h"
 #include "app/scenes.h"
 #include "engine/backend/headless/headless_backend.h"
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  app::ApplyInstallationSettings();
 
   int exitCode = 0;
   auto backend = MakeBackend(o, &exitCode);

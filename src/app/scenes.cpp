@@ -1,5 +1,7 @@
 #include "app/scenes.h"
 
+#include "data/data_manager.h"
+
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -21,6 +23,8 @@ class BootHeartbeat : public engine::Component {
 
 void RegisterScenes() {
   engine::SceneManager::RegisterScene("Boot", [] {
+    // The first use creates the persistent game-state object (and syncs the network clock).
+    DataManager::instance();
     engine::GameObject::Create("Boot")->AddComponent<BootHeartbeat>();
   });
 }

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <iostream>
 #include <utility>
 
+#include "engine/core/log.h"
 #include "engine/core/saturate.h"
 #include "services/sntp_socket.h"
 
@@ -47,7 +47,7 @@ void NTPClient::LoadRealTime() {
   RealtimeSinceStartup();
   const bool bResult = getNetworkTime();
   m_bIsLoaded = m_bIsLoaded || bResult;
-  std::clog << "NTP time sync result :" << (bResult ? "True" : "False") << '\n';
+  engine::log::Info(std::string("NTP time sync result :") + (bResult ? "True" : "False"));
 }
 
 bool NTPClient::IsLoaded() {
@@ -65,11 +65,14 @@ bool NTPClient::getNetworkTime() {
   const double fDeadline = NonNegative(m_settings.fOverallDeadline);
   const auto remaining = [&] { return fDeadline - std::chrono::duration<double>(Clock::now() - start).count(); };
 
+  // Waits are polled in whole milliseconds and may end just short of the deadline: less
+  // than a millisecond left counts as none, so no address is asked after the deadline.
+  constexpr double kNoTimeLeft = 0.001;
   for (const std::string& strHost : m_settings.vServers) {
-    if (remaining() <= 0) return false;
+    if (remaining() < kNoTimeLeft) return false;
     for (const Sntp::Address& address : Sntp::getIPAddress(strHost, remaining())) {
       const double fLeft = remaining();
-      if (fLeft <= 0) return false;
+      if (fLeft < kNoTimeLeft) return false;
       const double fTimeout = std::min(NonNegative(m_settings.fAddressTimeout), fLeft);
       if (const auto timestamp = Sntp::getTime(address, m_settings.nPort, fTimeout)) {
         m_curDateTime = UtcToLocal(Sntp::ToUtcDateTime(*timestamp));

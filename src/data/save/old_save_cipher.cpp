@@ -3,10 +3,10 @@
 #include <openssl/err.h>
 #include <openssl/provider.h>
 
-#include <iostream>
 #include <string>
 
 #include "data/save/evp_cipher.h"
+#include "engine/core/log.h"
 #include "data/save/save_cipher_settings.h"
 
 namespace data {
@@ -42,8 +42,8 @@ class LegacyDes {
     if (m_cipher == nullptr) {
       const char* step = m_ctx == nullptr ? "no library context" : m_legacy == nullptr ? "legacy provider did not load"
                                                                                        : "DES-CBC not found";
-      std::clog << "Older-format saves cannot be deciphered: OpenSSL " << step << " (" << TakeOpenSslError()
-                << ")\n";
+      engine::log::Warning(std::string("Older-format saves cannot be deciphered: OpenSSL ") + step + " (" +
+                           TakeOpenSslError() + ")");
     }
   }
 
@@ -62,7 +62,7 @@ std::optional<std::vector<std::uint8_t>> RunDes(std::span<const std::uint8_t> in
                                                 CipherDirection direction) {
   const EVP_CIPHER* cipher = LegacyDes::Instance().cipher();
   if (cipher == nullptr) {
-    std::clog << "Older-format save not deciphered: DES is unavailable\n";
+    engine::log::Warning("Older-format save not deciphered: DES is unavailable");
     return std::nullopt;
   }
   const std::span<const std::uint8_t> keyBytes(reinterpret_cast<const std::uint8_t*>(key.data()), key.size());

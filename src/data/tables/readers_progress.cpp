@@ -1,0 +1,190 @@
+// Readers of the progress tables: tips, stories, achievements, titles, special missions,
+// play-time rewards and the built-in hurdle rewards.
+#include <limits>
+
+#include "data/tables/data_tables.h"
+#include "data/tables/table_reading.h"
+
+namespace data {
+
+namespace {
+
+using namespace DefineStruct;
+using DefineEnum::AchievementConditionType;
+
+constexpr size_t kTipRows = 30;                // 15 topic tips, then 15 general tips
+constexpr size_t kOnlineAchievementRows = 45;  // five unlock groups of fixed rows
+constexpr size_t kStoryRows = 100;             // chapters repeat these rows
+constexpr int32_t kGoldTargetScale = 10000;    // GetTotalGold targets are stored in 10,000s
+
+}  // namespace
+
+void DataTables::ReadTipData(const ResourceLoader& load, TableLoadResult& result) {
+  auto rows = ParseTableRows<FairyTip>(load, "Tip", result, [](RowCursor& c) {
+    FairyTip t;
+    t.nIndex = c.Int();
+    t.strTextCode = c.Str();
+    return t;
+  });
+  if (!rows) return;
+  RequireRows("Tip", rows->size(), kTipRows, "15 topic tips and 15 general tips", result);
+  vFairyTipInfo.insert(vFairyTipInfo.end(), rows->begin(), rows->end());
+}
+
+void DataTables::ReadHudleData() {
+  using DefineEnum::HudleRewardType;
+  const HudleRewardInfo entries[] = {
+      {100, HudleRewardType::Gold, 2000000},         {100, HudleRewardType::WeaponMaterial, 30},
+      {100, HudleRewardType::ArmorMaterial, 30},     {100, HudleRewardType::ShieldMaterial, 30},
+      {100, HudleRewardType::HelmetMaterial, 30},    {100, HudleRewardType::MagicStone, 10},
+  };
+  vHudleRewardInfo.insert(vHudleRewardInfo.end(), std::begin(entries), std::end(entries));
+  // Consecutive entries of one wave form one reward, each with its own copy of its items.
+  std::shared_ptr<HudleRewardData> group;
+  for (const HudleRewardInfo& e : vHudleRewardInfo) {
+    if (!group || group->nWaveIndex != e.nIndex) {
+      group = std::make_shared<HudleRewardData>();
+      group->nWaveIndex = e.nIndex;
+      vHudleRewardData.push_back(group);
+    }
+    group->RewardInfo.push_back(e);
+  }
+}
+
+void DataTables::ReadStoryStepData(const ResourceLoader& load, TableLoadResult& result) {
+  auto rows = ParseTableRows<StoryStepData>(load, "Story", result, [](RowCursor& c) {
+    StoryStepData s;
+    c.Skip();
+    s.nScenarioIndex = c.Int();
+    s.strImageName = c.Str();
+    s.nPositionY = c.Int();
+    return s;
+  });
+  if (!rows) return;
+  m_vStoryStepList.insert(m_vStoryStepList.end(), rows->begin(), rows->end());
+}
+
+void DataTables::ReadOnlineAchievementData(const ResourceLoader& load, TableLoadResult& result) {
+  auto rows = ParseTableRows<OnlineAchievementInfo>(load, "Online_Achievement", result, [](RowCursor& c) {
+    OnlineAchievementInfo a;
+    a.nIndex = c.Int();
+    a.eType = static_cast<DefineEnum::AchievementType>(c.Int());
+    a.strCode = c.Str();
+    a.nRewardCondition = c.Int();
+    return a;
+  });
+  if (!rows) return;
+  RequireRows("Online_Achievement", rows->size(), kOnlineAchievementRows,
+              "kills, waves, deaths, play time and upgrades unlock fixed rows 0-44", result);
+  for (const OnlineAchievementInfo& a : *rows) vOnlineAchievementInfo.push_back(std::make_shared<OnlineAchievementInfo>(a));
+}
+
+void DataTables::ReadAchievementData(const ResourceLoader& load, TableLoadResult& result) {
+  struct Row {
+    AchievementInfo info;
+    bool targetOverflow = false;
+  };
+  auto rows = ParseTableRows<Row>(load, "Achievement", result, [](RowCursor& c) {
+    Row row;
+    AchievementInfo& a = row.info;
+    c.Skip();
+    a.nIndex = c.Int();
+    a.eRewardType = static_cast<DefineEnum::AchievementRewardType>(c.Int());
+    a.eType = static_cast<DefineEnum::AchievementType>(c.Int());
+    a.nOrder = c.Int();
+    a.nRewardCount = c.Int();
+    a.strName = c.Str();
+    a.strText = c.Str();
+    const int32_t target = c.Int();
+    if (a.nIndex == DefineEnum::ToInt(AchievementConditionType::GetTotalGold)) {
+      // The product is formed in 32 bits (wrapping) and then widened, as the game has
+      // always done; a target that does not fit is reported below.
+      const int64_t exact = int64_t{target} * kGoldTargetScale;
+      row.targetOverflow =
+          exact > std::numeric_limits<int32_t>::max() || exact < std::numeric_limits<int32_t>::min();
+      a.nRewardConditionCountMax =
+          static_cast<int32_t>(static_cast<uint32_t>(target) * static_cast<uint32_t>(kGoldTargetScale));
+    } else {
+      a.nRewardConditionCountMax = target;
+    }
+    return row;
+  });
+  if (!rows) return;
+  for (size_t r = 0; r < rows->size(); ++r) {
+    const AchievementInfo& a = (*rows)[r].info;
+    if ((*rows)[r].targetOverflow)
+      ReportRow("Achievement", r, "GetTotalGold target times 10,000 does not fit in 32 bits", result);
+    vAchievementInfo.push_back(std::make_shared<AchievementInfo>(a));
+    // The first row of each chain opens it, as long as the chains come in order 0, 1, 2...
+    if (m_vAchievementData.size() == static_cast<size_t>(a.nIndex) && a.nIndex >= 0)
+      m_vAchievementData.emplace(static_cast<AchievementConditionType>(a.nIndex), std::make_shared<AchievementInfo>(a));
+  }
+  const size_t chains = static_cast<size_t>(DefineEnum::ToInt(AchievementConditionType::Max));
+  if (m_vAchievementData.size() < chains)
+    result.Add(TableSchemaNamed("Achievement").resource,
+               "chains 0-" + std::to_string(chains - 1) + " must each start in order; only " +
+                   std::to_string(m_vAchievementData.size()) + " opened");
+}
+
+void DataTables::ReadAchievementTitleData(const ResourceLoader& load, TableLoadResult& result) {
+  auto rows = ParseTableRows<AchievementTitleInfo>(load, "Title", result, [](RowCursor& c) {
+    AchievementTitleInfo t;
+    t.nIndex = c.Int();
+    t.nNeedAchievementCount = c.Int();
+    t.strText = c.Str();
+    return t;
+  });
+  if (!rows) return;
+  RequireRows("Title", rows->size(), 1, "the title text falls back to row 0", result);
+  vAchievementTitleInfo.insert(vAchievementTitleInfo.end(), rows->begin(), rows->end());
+}
+
+void DataTables::ReadStoryData(const ResourceLoader& load, TableLoadResult& result) {
+  auto rows = ParseTableRows<StoryInfo>(load, "Map_Change", result, [](RowCursor& c) {
+    StoryInfo s;
+    s.nIndex = c.Int();
+    for (int32_t& w : s.nWantedIndex) w = c.Int();
+    s.nWantedMaxCount = c.Int();
+    s.nBonusGold = c.Int();
+    s.nScenarioIndex = c.Int();
+    s.strTitleText = c.Str();
+    s.strText = c.Str();
+    s.strQuestText = c.Str();
+    s.strProgression = c.Str();
+    s.nPortrait = c.Int();
+    return s;
+  });
+  if (!rows) return;
+  RequireRows("Map_Change", rows->size(), kStoryRows, "chapters repeat the first 100 rows", result);
+  for (const StoryInfo& s : *rows) vStoryInfo.push_back(std::make_shared<StoryInfo>(s));
+}
+
+void DataTables::ReadPlayRewardData(const ResourceLoader& load, TableLoadResult& result) {
+  auto rows = ParseTableRows<PlayRewardData>(load, "PlayReward", result, [](RowCursor& c) {
+    PlayRewardData p;
+    p.nIndex = c.Int();
+    p.nPlayTime = c.Int();
+    p.eRewardType = static_cast<DefineEnum::PlayRewardType>(c.Int());
+    p.nRewardCount = c.Int();
+    return p;
+  });
+  if (!rows) return;
+  for (const PlayRewardData& p : *rows) m_vPlayRewardData.push_back(std::make_shared<PlayRewardData>(p));
+}
+
+void DataTables::ReadSpecialMissionData(const ResourceLoader& load, TableLoadResult& result) {
+  auto rows = ParseTableRows<SpecialMissionInfo>(load, "SpecialMission", result, [](RowCursor& c) {
+    SpecialMissionInfo m;
+    c.Skip();
+    m.eMissionType = static_cast<DefineEnum::SpecialMissionType>(c.Int());
+    m.nMissionCompleteValue = c.Int();
+    m.eMissionRewardType = static_cast<DefineEnum::SpecialMissionRewardType>(c.Int());
+    m.nMissionRewardValue = c.Int();
+    return m;
+  });
+  if (!rows) return;
+  RequireRows("SpecialMission", rows->size(), 1, "the mission shown after the last is row 0", result);
+  for (size_t r = 0; r < rows->size(); ++r) m_vSpecialMissionList.try_emplace(static_cast<int32_t>(r), (*rows)[r]);
+}
+
+}  // namespace data

@@ -1,0 +1,185 @@
+// Readers of the upgrade tables: skills, materials, store buffs, fairies and runes.
+#include "data/tables/data_tables.h"
+#include "data/tables/table_reading.h"
+
+namespace data {
+
+namespace {
+
+using namespace DefineStruct;
+using DefineEnum::FairyType;
+
+constexpr size_t kMaterialCount = 4;  // one material per equipment slot
+
+}  // namespace
+
+void DataTables::ReadSkillData(const ResourceLoader& load, TableLoadResult& result) {
+  auto rows = ParseTableRows<HeroSkillInfo>(load, "Skill_Des", result, [](RowCursor& c) {
+    HeroSkillInfo s;
+    s.nSkillIndex = c.Int();
+    s.strSkillName = c.Str();
+    s.strSkillText = c.Str();
+    s.strSkillNextText = c.Str();
+    s.nSkillType = c.Int();
+    s.strSkillUnlockText = c.Str();
+    s.nSkillUnlockType = c.Int();
+    s.nSkillUnlockCondition = c.Int();
+    return s;
+  });
+  if (!rows) return;
+  RequireRows("Skill_Des", rows->size(), kSkillCount, "skill states are indexed by the ten skills", result);
+  for (const HeroSkillInfo& s : *rows) {
+    vHeroSkillInfo.push_back(s);
+    auto state = std::make_shared<HeroSkillData>();
+    state->nIndex = s.nSkillIndex;
+    m_vHeroSkillData.push_back(std::move(state));
+  }
+}
+
+void DataTables::ReadSkillUpgradeData(const ResourceLoader& load, TableLoadResult& result) {
+  auto rows = ParseTableRows<HeroSkillUpgradeInfo>(load, "Skill_Upgrade", result, [](RowCursor& c) {
+    HeroSkillUpgradeInfo u;
+    u.nIndex = c.Int();
+    u.nSkillIndex = c.Int();
+    u.nSkillLevel = c.Int();
+    u.nSkillUpCost = c.Int();
+    u.nSkillAbility = c.Frac();
+    u.nSkillCoolTime = c.Int();
+    return u;
+  });
+  if (!rows) return;
+  for (size_t r = 0; r < rows->size(); ++r) {
+    const HeroSkillUpgradeInfo& u = (*rows)[r];
+    vHeroSkillUpgradeInfo.push_back(u);
+    // Each skill's maximum is the level of its last row in the file.
+    if (u.nSkillIndex >= 0 && u.nSkillIndex < kSkillCount)
+      SkillUpgradeMax[static_cast<size_t>(u.nSkillIndex)] = u.nSkillLevel;
+    else
+      ReportRow("Skill_Upgrade", r, "nSkillIndex " + std::to_string(u.nSkillIndex) + " is not a skill (0-9)", result);
+  }
+}
+
+void DataTables::ReadDropItemData(const ResourceLoader& load, TableLoadResult& result) {
+  auto rows = ParseTableRows<DropItemInfo>(load, "Item", result, [](RowCursor& c) {
+    DropItemInfo d;
+    d.nIndex = c.Int();
+    d.strItemName = c.Str();
+    d.strItemText = c.Str();
+    return d;
+  });
+  if (!rows) return;
+  RequireRows("Item", rows->size(), kMaterialCount, "one material per equipment slot", result);
+  for (const DropItemInfo& d : *rows) {
+    auto item = std::make_shared<DropItemInfo>(d);
+    vDropItemInfo.push_back(item);
+    m_vHeroItemData.push_back(std::move(item));
+  }
+}
+
+void DataTables::ReadStoreBuff(const ResourceLoader& load, TableLoadResult& result) {
+  auto rows = ParseTableRows<StoreBuffInfo>(load, "Store_Buff", result, [](RowCursor& c) {
+    StoreBuffInfo b;
+    b.nIndex = c.Int();
+    b.nType = c.Int();
+    b.nPrice = c.Int();
+    b.nTime = c.Int();
+    b.strBuffName = c.Str();
+    b.strBuffText = c.Str();
+    return b;
+  });
+  if (!rows) return;
+  vStoreBuffInfo.insert(vStoreBuffInfo.end(), rows->begin(), rows->end());
+}
+
+void DataTables::ReadFairyData(const ResourceLoader& load, TableLoadResult& result) {
+  auto rows = ParseTableRows<FairyInfo>(load, "Fairy", result, [](RowCursor& c) {
+    FairyInfo f;
+    f.nIndex = c.Int();
+    f.nFairyType = static_cast<FairyType>(c.Int());
+    f.nFairyIndex = c.Int();
+    f.nFairySkillType = c.Int();
+    f.strName = c.Str();
+    f.strSkillComment = c.Str();
+    f.nFairyPrice = c.Int();
+    // The first fairy of each family is owned and in use from the start.
+    f.ePurchaseState = f.nFairyIndex == 0 ? DefineEnum::FairyState::Use : DefineEnum::FairyState::Purchase;
+    return f;
+  });
+  if (!rows) return;
+  for (const FairyInfo& f : *rows) {
+    auto& list = f.nFairyType == FairyType::Attaker ? vAttackerFairyInfo : vHealerFairyInfo;
+    list.push_back(std::make_shared<FairyInfo>(f));
+  }
+}
+
+void DataTables::ReadRuneData(const ResourceLoader& load, TableLoadResult& result) {
+  struct Row {
+    int32_t type = 0;
+    int32_t level = 0;
+    RuneData data;
+  };
+  auto rows = ParseTableRows<Row>(load, "Rune", result, [](RowCursor& c) {
+    Row r;
+    c.Skip();
+    r.type = c.Int();
+    r.level = c.Int();
+    r.data.nCost = c.Int();
+    r.data.fAbillity = c.Frac();
+    return r;
+  });
+  if (!rows) return;
+  for (size_t r = 0; r < rows->size(); ++r) {
+    const Row& row = (*rows)[r];
+    auto* list = RuneDataList(row.type);
+    if (!list) continue;  // not a rune kind: skipped
+    if (row.level < 1) {
+      ReportRow("Rune", r, "level " + std::to_string(row.level) + " is below 1", result);
+      continue;
+    }
+    if (!list->try_emplace(row.level - 1, row.data).second)
+      ReportRow("Rune", r, "rune type " + std::to_string(row.type) + " has level " + std::to_string(row.level) +
+                               " twice",
+                result);
+  }
+  // The rune rules look levels up by key from 0 up to the row count, and fall back to
+  // the first Speed row, so every kind needs levels 1, 2, ... without a gap.
+  for (int32_t type = 0; type < kRuneTypeCount; ++type) {
+    const auto& list = *RuneDataList(type);
+    const bool contiguous = !list.empty() && list.begin()->first == 0 &&
+                            list.rbegin()->first == static_cast<int32_t>(list.size()) - 1;
+    if (!contiguous)
+      result.Add(TableSchemaNamed("Rune").resource,
+                 "rune type " + std::to_string(type) + " needs levels 1 to n without a gap (has " +
+                     std::to_string(list.size()) + " levels)");
+  }
+}
+
+void DataTables::ReadFairyLevelData(const ResourceLoader& load, TableLoadResult& result) {
+  auto rows = ParseTableRows<FairyLevelData>(load, "Fairy_Upgrade", result, [](RowCursor& c) {
+    FairyLevelData f;
+    f.nIndex = c.Int();
+    f.nFairyType = static_cast<FairyType>(c.Int());
+    f.nFairySkillType = c.Int();
+    f.nFairyLevel = c.Int();
+    f.nFairyPrice = c.Int();
+    f.nFairyAbility = c.Int();
+    return f;
+  });
+  if (!rows) return;
+  // One level state per run of rows with the same (type, skill type); the remembered pair
+  // starts as (Attaker, 0), so a first row with that pair opens no state.
+  FairyType lastType = FairyType::Attaker;
+  int32_t lastSkill = 0;
+  for (const FairyLevelData& f : *rows) {
+    vFairyLevelData.push_back(f);
+    if (f.nFairyType == lastType && f.nFairySkillType == lastSkill) continue;
+    auto state = std::make_shared<FairyLevelInfo>();
+    state->nFiaryType = f.nFairyType;
+    state->nFiarySkillType = f.nFairySkillType;
+    vFairyLevelInfo.push_back(std::move(state));
+    lastType = f.nFairyType;
+    lastSkill = f.nFairySkillType;
+  }
+}
+
+}  // namespace data

@@ -1,0 +1,44 @@
+#pragma once
+// Shared steps of the table readers: load a resource, decode it with its schema and turn
+// each row into a record, all before anything is appended, so a bad table adds nothing.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/tables/row_cursor.h"
+#include "data/tables/table_codec.h"
+#include "data/tables/table_load_result.h"
+#include "data/tables/table_schema.h"
+
+namespace data {
+
+// Loads and decodes one table; reports to result and gives nullopt on any failure.
+std::optional<RawTable> LoadRawTable(const ResourceLoader& load, const TableSchema& schema, TableLoadResult& result);
+
+// Decodes "Data/<name>" and converts each row with parse(RowCursor&) -> Rec.
+template <class Rec, class Parse>
+std::optional<std::vector<Rec>> ParseTableRows(const ResourceLoader& load, const char* name, TableLoadResult& result,
+                                               Parse parse) {
+  const TableSchema& schema = TableSchemaNamed(name);
+  const std::optional<RawTable> raw = LoadRawTable(load, schema, result);
+  if (!raw) return std::nullopt;
+  std::vector<Rec> records;
+  records.reserve(raw->rows.size());
+  for (size_t r = 0; r < raw->rows.size(); ++r) {
+    RowCursor cursor(schema, raw->rows[r]);
+    records.push_back(parse(cursor));
+    if (!cursor.Complete()) {
+      result.Add(schema.resource, "row " + std::to_string(r) + " does not match the reader's columns");
+      return std::nullopt;
+    }
+  }
+  return records;
+}
+
+// Reports a table that has fewer rows than the rules use.
+void RequireRows(const char* name, size_t have, size_t need, const char* why, TableLoadResult& result);
+
+// Reports one bad value of a row.
+void ReportRow(const char* name, size_t row, const std::string& what, TableLoadResult& result);
+
+}  // namespace data

@@ -1,0 +1,78 @@
+#include "data/tables/text_table.h"
+
+#include "data/tables/table_reading.h"
+
+namespace data {
+
+namespace {
+
+const char kTextTable[] = "Text";
+
+int LanguageSlot(DefineEnum::OrvCountryCode code) {
+  for (size_t i = 0; i < TextTable::kLanguageCount; ++i)
+    if (TextTable::kFileOrder[i] == code) return static_cast<int>(i);
+  return -1;
+}
+
+TableLoadResult FillTextTable(const std::optional<RawTable>& raw, TableLoadResult result, TextTable& table) {
+  if (!raw) return result;
+  const TableSchema& schema = TableSchemaNamed(kTextTable);
+  TextTable fresh;
+  for (size_t r = 0; r < raw->rows.size(); ++r) {
+    RowCursor c(schema, raw->rows[r]);
+    c.Skip();  // the leading number of an entry has no meaning
+    const std::string key = c.Str();
+    bool repeated = false;
+    for (DefineEnum::OrvCountryCode code : TextTable::kFileOrder)
+      repeated = !fresh.AddText(code, key, c.Str()) || repeated;
+    if (!c.Complete()) {
+      result.Add(schema.resource, "entry " + std::to_string(r) + " does not match the reader's columns");
+      return result;
+    }
+    if (repeated) ReportRow(kTextTable, r, "key '" + key + "' occurs more than once", result);
+  }
+  table = std::move(fresh);
+  return result;
+}
+
+}  // namespace
+
+void TextTable::Reset() {
+  for (Dictionary& d : vLanguageText) d.clear();
+}
+
+TextTable::Dictionary* TextTable::Language(DefineEnum::OrvCountryCode code) {
+  const int slot = LanguageSlot(code);
+  return slot < 0 ? nullptr : &vLanguageText[static_cast<size_t>(slot)];
+}
+
+const TextTable::Dictionary* TextTable::Language(DefineEnum::OrvCountryCode code) const {
+  return const_cast<TextTable*>(this)->Language(code);
+}
+
+bool TextTable::AddText(DefineEnum::OrvCountryCode code, const std::string& key, const std::string& text) {
+  Dictionary* d = Language(code);
+  return d && d->emplace(key, text).second;
+}
+
+const std::string& TextTable::GetText(DefineEnum::OrvCountryCode code, const std::string& key) const {
+  static const std::string empty;
+  const Dictionary* d = Language(code);
+  if (!d) return empty;
+  const auto it = d->find(key);
+  return it == d->end() ? empty : it->second;
+}
+
+bool TextTable::Empty() const {
+  for (const Dictionary& d : vLanguageText)
+    if (!d.empty()) return false;
+  return true;
+}
+
+TableLoadResult ReadTextData(const ResourceLoader& load, TextTable& table) {
+  TableLoadResult result;
+  const std::optional<RawTable> raw = LoadRawTable(load, TableSchemaNamed(kTextTable), result);
+  return FillTextTable(raw, std::move(result), table);
+}
+
+}  // namespace data

@@ -1,0 +1,44 @@
+#pragma once
+// The texts of "Data/Text" in seven languages, one dictionary per language, for the text
+// manager. Languages are named by their OrvCountryCode.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "data/define_enum.h"
+#include "data/tables/table_load_result.h"
+
+namespace data {
+
+struct TextTable {
+  using Dictionary = std::unordered_map<std::string, std::string>;
+
+  static constexpr size_t kLanguageCount = 7;
+  // The languages in the order their texts follow each key in the file.
+  static constexpr std::array<DefineEnum::OrvCountryCode, kLanguageCount> kFileOrder = {
+      DefineEnum::OrvCountryCode::KR, DefineEnum::OrvCountryCode::US, DefineEnum::OrvCountryCode::ES,
+      DefineEnum::OrvCountryCode::JP, DefineEnum::OrvCountryCode::FR, DefineEnum::OrvCountryCode::CN,
+      DefineEnum::OrvCountryCode::TW};
+
+  // In file order (Korean first).
+  std::array<Dictionary, kLanguageCount> vLanguageText;
+
+  // Empties the seven dictionaries.
+  void Reset();
+  // The dictionary of a language; nullptr for None, MAX or any other value.
+  Dictionary* Language(DefineEnum::OrvCountryCode code);
+  const Dictionary* Language(DefineEnum::OrvCountryCode code) const;
+  // Adds one text unless the language already has the key; false when it was refused.
+  bool AddText(DefineEnum::OrvCountryCode code, const std::string& key, const std::string& text);
+  // The text of a key, the empty string when the language or the key is missing.
+  const std::string& GetText(DefineEnum::OrvCountryCode code, const std::string& key) const;
+  bool Empty() const;
+};
+
+// Reads "Data/Text" into the table: on success the old texts are replaced by the file's;
+// a damaged file leaves the table as it was and is reported. A key that occurs twice keeps
+// its first texts and is reported.
+TableLoadResult ReadTextData(const ResourceLoader& load, TextTable& table);
+
+}  // namespace data

@@ -1,0 +1,147 @@
+// Damaged or unusable tables are reported by name at load, never half read.
+#include <gtest/gtest.h>
+
+#include "data/tables/data_tables.h"
+#include "table_test_util.h"
+
+namespace {
+
+using data::DataTables;
+using tabletest::ErrorsOf;
+
+TEST(DataTablesChecks, FixturesLoadWithoutErrors) {
+  DataTables t;
+  const data::TableLoadResult r = t.LocalDataRead(tabletest::TableSet::Fixtures().Loader());
+  EXPECT_TRUE(r.ok()) << r.ToString();
+  EXPECT_EQ(r.ToString(), "");
+}
+
+// Cutting one table anywhere fails the load for that table only, and the table adds nothing.
+TEST(DataTablesChecks, TruncatedTableAtEveryOffsetIsReportedAndAddsNothing) {
+  tabletest::TableSet set = tabletest::TableSet::Fixtures();
+  const std::vector<uint8_t> whole = set.Bytes("Data/Wave");
+  for (size_t cut = 0; cut < whole.size(); ++cut) {
+    set.Bytes("Data/Wave").assign(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(cut));
+    DataTables t;
+    const data::TableLoadResult r = t.LocalDataRead(set.Loader());
+    ASSERT_FALSE(r.ok()) << "cut at " << cut;
+    ASSERT_EQ(r.errors.size(), 1u) << r.ToString();
+    EXPECT_EQ(r.errors[0].strTable, "Data/Wave");
+    EXPECT_NE(r.errors[0].strError.find("at byte"), std::string::npos) << r.errors[0].strError;
+    EXPECT_TRUE(t.vWaveData.empty());
+    EXPECT_EQ(t.vMonsterStat.size(), 170u);
+  }
+}
+
+TEST(DataTablesChecks, MissingResourceIsReported) {
+  tabletest::TableSet set = tabletest::TableSet::Fixtures();
+  set.Remove("Data/Online_Achievement");
+  DataTables t;
+  const data::TableLoadResult r = t.LocalDataRead(set.Loader());
+  ASSERT_EQ(ErrorsOf(r, "Data/Online_Achievement"), std::vector<std::string>{"resource not found"});
+  EXPECT_EQ(r.errors.size(), 1u);
+}
+
+TEST(DataTablesChecks, TablesWithFewerRowsThanTheRulesUseAreReported) {
+  struct Case {
+    const char* table;
+    size_t keep;
+  };
+  const Case cases[] = {{"Hero", 0},         {"Monster", 169},    {"Tip", 29},         {"Hero_Upgrade", 0},
+                        {"Online_Achievement", 44}, {"Title", 0}, {"Map_Change", 99},  {"Skill_Des", 9},
+                        {"Item", 3},         {"SpecialMission", 0}, {"WorldBossMonster", 0}};
+  for (const Case& c : cases) {
+    tabletest::TableSet set = tabletest::TableSet::Fixtures();
+    set.KeepRows(c.table, c.keep);
+    DataTables t;
+    const data::TableLoadResult r = t.LocalDataRead(set.Loader());
+    const std::vector<std::string> errors = ErrorsOf(r, std::string("Data/") + c.table);
+    ASSERT_EQ(errors.size(), 1u) << c.table << "\n" << r.ToString();
+    EXPECT_NE(errors[0].find(std::to_string(c.keep) + " rows, at least"), std::string::npos) << errors[0];
+    EXPECT_EQ(r.errors.size(), 1u) << r.ToString();
+  }
+}
+
+struct BadRows {
+  const char* table;
+  std::string rows;
+  const char* mentions;
+};
+
+// The errors naming the table after the fixtures are loaded with its rows replaced.
+std::vector<std::string> ErrorsWithRows(const BadRows& c) {
+  tabletest::TableSet set = tabletest::TableSet::Fixtures();
+  set.SetRows(c.table, c.rows);
+  DataTables t;
+  return ErrorsOf(t.LocalDataRead(set.Loader()), std::string("Data/") + c.table);
+}
+
+std::string MonsterRows(const std::string& kindOfRow7) {
+  std::string rows;
+  for (int r = 0; r < 170; ++r)
+    rows += std::to_string(r) + "," + (r == 7 ? kindOfRow7 : "0") + ",1,1,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,1,,,,,,,,0,0,0\n";
+  return rows;
+}
+
+TEST(DataTablesChecks, ValuesTheRulesCannotUseAreReported) {
+  const BadRows cases[] = {
+      {"Monster", MonsterRows("24"), "row 7: unknown monster kind 24"},
+      {"Monster", MonsterRows("-2"), "row 7: unknown monster kind -2"},
+      {"Wave", "0,1,170,0,0\n", "row 0: nMonsterIndex 170"},
+      {"Wave", "0,1,-1,0,0\n", "row 0: nMonsterIndex -1"},
+      {"Wave", "0,1,0,4,0\n", "row 0: unknown eStrongType 4"},
+      {"Skill_Upgrade", "0,0,1,1,1,1\n1,10,1,1,1,1\n", "row 1: nSkillIndex 10"},
+      {"Skill_Upgrade", "0,-1,1,1,1,1\n", "row 0: nSkillIndex -1"},
+      {"Achievement", "0,11,0,0,1,1,a,b,214749\n", "row 0: GetTotalGold target"},
+  };
+  for (const BadRows& c : cases) {
+    const std::vector<std::string> errors = ErrorsWithRows(c);
+    ASSERT_FALSE(errors.empty()) << c.mentions;
+    EXPECT_NE(errors[0].find(c.mentions), std::string::npos) << errors[0];
+  }
+}
+
+TEST(DataTablesChecks, KindsAtBothEndsAreAccepted) {
+  for (const char* kind : {"-1", "23"}) {
+    tabletest::TableSet set = tabletest::TableSet::Fixtures();
+    set.SetRows("Monster", MonsterRows(kind));
+    DataTables t;
+    EXPECT_TRUE(t.LocalDataRead(set.Loader()).ok()) << kind;
+  }
+}
+
+TEST(DataTablesChecks, LargestTotalGoldTargetFits) {
+  tabletest::TableSet set = tabletest::TableSet::Fixtures();
+  std::string rows;
+  for (int c = 0; c < 16; ++c)
+    rows += "0," + std::to_string(c) + ",0,0,1,1,a,b," + (c == 11 ? "214748" : "1") + "\n";
+  set.SetRows("Achievement", rows);
+  DataTables t;
+  const data::TableLoadResult r = t.LocalDataRead(set.Loader());
+  EXPECT_TRUE(r.ok()) << r.ToString();
+  EXPECT_EQ(t.m_vAchievementData.at(DefineEnum::AchievementConditionType::GetTotalGold)->nRewardConditionCountMax,
+            2147480000);
+}
+
+TEST(DataTablesChecks, RuneLevelsMustRunFromOneWithoutGapsOrRepeats) {
+  const std::string full = "0,0,1,1,1\n0,1,1,1,1\n0,2,1,1,1\n0,3,1,1,1\n0,4,1,1,1\n";
+  const BadRows cases[] = {
+      {"Rune", full + "0,2,0,5,1\n", "level 0 is below 1"},
+      {"Rune", full + "0,2,1,5,1\n", "rune type 2 has level 1 twice"},
+      {"Rune", full + "0,3,3,5,1\n", "rune type 3 needs levels 1 to n without a gap"},
+      {"Rune", "0,0,1,1,1\n0,1,1,1,1\n0,2,1,1,1\n0,3,1,1,1\n", "rune type 4 needs levels"},
+  };
+  for (const BadRows& c : cases) {
+    const std::vector<std::string> errors = ErrorsWithRows(c);
+    ASSERT_EQ(errors.size(), 1u) << c.mentions;
+    EXPECT_NE(errors[0].find(c.mentions), std::string::npos) << errors[0];
+  }
+  // The first of a repeated level is kept.
+  tabletest::TableSet set = tabletest::TableSet::Fixtures();
+  set.SetRows("Rune", full + "0,2,1,5,1\n");
+  DataTables t;
+  t.LocalDataRead(set.Loader());
+  EXPECT_EQ(t.m_vRuneEscapeDataList.at(0).nCost, 1);
+}
+
+}  // namespace
