@@ -6,6 +6,7 @@
 #include <random>
 
 #include "data/save/save_loader.h"
+#include "data/save/save_writer.h"
 #include "save_test_support.h"
 
 namespace {

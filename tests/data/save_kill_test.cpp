@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "data/save/save_loader.h"
+#include "data/save/save_writer.h"
 #include "save_test_support.h"
 
 extern char** environ;

@@ -48,26 +48,35 @@ class FakeSaveState : public data::SaveStateAccess {
   bool Untouched() const { return applied.empty() && appliedOlder.empty(); }
 };
 
-// Each test gets an empty data root; the log is captured.
-class SaveFolderTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    root = std::filesystem::temp_directory_path() /
-           ("qb_save_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+// An empty data root of the test's own, with the log captured, for the test's length.
+class TempDataRoot {
+ public:
+  TempDataRoot()
+      : root(std::filesystem::temp_directory_path() /
+             ("qb_save_" + std::to_string(::getpid()) + "_" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root);
     engine::Files::SetDataRoot(root.string());
     engine::Settings::Reload();
     engine::log::SetCapture(&logged);
   }
-  void TearDown() override {
+  ~TempDataRoot() {
     engine::log::SetCapture(nullptr);
     engine::Files::SetFaultInjector(nullptr);
     engine::Files::SetDataRoot("");
     engine::Settings::Reload();
     std::filesystem::remove_all(root);
   }
+  TempDataRoot(const TempDataRoot&) = delete;
+  TempDataRoot& operator=(const TempDataRoot&) = delete;
+
+  const std::filesystem::path root;
+  std::string logged;
+};
+
+class SaveFolderTest : public ::testing::Test {
+ protected:
 
   static std::string P(const char* name) { return data::SavePath(name); }
   static std::optional<Bytes> Read(const std::string& path) {
@@ -86,8 +95,9 @@ class SaveFolderTest : public ::testing::Test {
     return record->m_nGold;
   }
 
-  std::filesystem::path root;
-  std::string logged;
+  TempDataRoot temp;
+  const std::filesystem::path& root = temp.root;
+  std::string& logged = temp.logged;
 };
 
 }  // namespace qbtest

@@ -7,8 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/save/save_loader.h"
 #include "data/save/save_writer.h"
-#include "save_test_support.h"
+#include "save_game_fixture.h"
 
 namespace {
 
@@ -35,10 +36,12 @@ class SaveTool : public qbtest::SaveFolderTest {
   void WriteText(const char* name, const std::string& text) const { std::ofstream(File(name)) << text; }
 };
 
-TEST_F(SaveTool, DumpOfAFreshGameShowsEveryFieldByName) {
-  data::SaveBookkeeping b{.LoadDataFileCompleteFlag = true};
-  ASSERT_EQ(data::SaveDataFile(b, [] { return data::SaveRecord{}; }), data::SaveOutcome::Saved);
-  const ToolRun dump = Tool("dump " + P(data::kSuperSaveDataFile));
+using SaveToolFreshGame = qbtest::SaveGameTest;
+
+TEST_F(SaveToolFreshGame, DumpShowsEveryFieldByName) {
+  ASSERT_EQ(dm->ReadDataFile().eSource, data::SaveSource::NewGame);
+  ASSERT_EQ(dm->SaveDataFile(), data::SaveOutcome::Saved);
+  const ToolRun dump = Tool("dump " + SavedFile());
   ASSERT_EQ(dump.status, 0);
   const auto json = nlohmann::ordered_json::parse(dump.out);
   std::vector<std::string> keys;
@@ -62,6 +65,8 @@ TEST_F(SaveTool, DumpOfAFreshGameShowsEveryFieldByName) {
   EXPECT_EQ(json["nVersion"], 715);
   EXPECT_EQ(json["m_nNowWave"], 1);
   EXPECT_EQ(json["m_vStoreBuffData"].size(), 5u);
+  EXPECT_EQ(json["m_vHeroSkillData"].size(), dm->m_vHeroSkillData.size());
+  EXPECT_EQ(json["vHealerFairyInfo"].size(), dm->vHealerFairyInfo.size());
   EXPECT_EQ(json["vSkillUsedInfo"][0], (nlohmann::ordered_json{{"eNowUsedState", 0}, {"nWaitTime", 0}}));
   EXPECT_EQ(json["m_bTutorialProgress"].size(), 13u);
   EXPECT_TRUE(json["ServerRealTime"].is_null());

@@ -76,10 +76,10 @@ StagedRead ReadCurrentFormat(std::span<const uint8_t> cipherText, const SaveFitL
   return out;
 }
 
-StartupLoadReport ReadDataFile(SaveBookkeeping& b, const std::string& DataPath, SaveStateAccess& state) {
+StartupLoadReport LoadStartupSave(bool backupStart, const std::string& DataPath, SaveStateAccess& state) {
   StartupLoadReport report;
   bool restored = false;
-  for (const Candidate& c : Candidates(b.m_bBackupFileLoadFlag, DataPath)) {
+  for (const Candidate& c : Candidates(backupStart, DataPath)) {
     if (!engine::Files::Exists(c.strPath)) continue;
     StagedRead read;
     if (const std::optional<std::vector<uint8_t>> bytes = ReadStoredFile(c.strPath, &read.strError))
@@ -105,15 +105,10 @@ StartupLoadReport ReadDataFile(SaveBookkeeping& b, const std::string& DataPath, 
     break;
   }
   if (!restored) TryOlderFile(state, report);
-  b.LoadDataFileCompleteFlag = true;
-  // A backup start is for one load; left set, a later scene load would read the old backup
-  // over newer progress.
-  b.m_bBackupFileLoadFlag = false;
   return report;
 }
 
-bool ReadCloudSaveDataFile(DefineEnum::CloudDataType type, std::span<const uint8_t> DataBytes, SaveBookkeeping& b,
-                           SaveStateAccess& state) {
+bool ReadCloudSnapshot(DefineEnum::CloudDataType type, std::span<const uint8_t> DataBytes, SaveStateAccess& state) {
   bool applied = false;
   if (type == DefineEnum::CloudDataType::CSD) {
     const StagedRead read = ReadCurrentFormat(DataBytes, state.FitLimits());
@@ -133,10 +128,7 @@ bool ReadCloudSaveDataFile(DefineEnum::CloudDataType type, std::span<const uint8
     } else {
       engine::log::Warning(error + " : Create file was fail");
     }
-  } else {
-    return false;
   }
-  b.LoadDataFileCompleteFlag = true;
   return applied;
 }
 

@@ -13,7 +13,6 @@
 
 #include "data/define_enum.h"
 #include "data/save/save_state_access.h"
-#include "data/save/save_writer.h"
 
 namespace data {
 
@@ -25,17 +24,36 @@ struct StartupLoadReport {
   std::vector<std::string> vSetAside;  // where the copies that failed were moved
 };
 
-// The start-up load. A backup start (m_bBackupFileLoadFlag) reads "SuperSaveData.Back" first.
-// DataPath is the external folder ("" for none); a copy found there is checked like any other,
-// and copied into the data folder once it has been read whole. Always ends with
-// LoadDataFileCompleteFlag set and m_bBackupFileLoadFlag cleared.
-StartupLoadReport ReadDataFile(SaveBookkeeping& bookkeeping, const std::string& DataPath, SaveStateAccess& state);
+// The chain of the start-up load. A backup start reads "SuperSaveData.Back" first. DataPath
+// is the external folder ("" for none); a copy found there is checked like any other, and
+// copied into the data folder once it has been read whole.
+StartupLoadReport LoadStartupSave(bool backupStart, const std::string& DataPath, SaveStateAccess& state);
+
+// The start-up load; always ends with LoadDataFileCompleteFlag set (saving may begin) and
+// m_bBackupFileLoadFlag cleared (left set, a later scene load would read the old backup over
+// newer progress).
+template <class Bookkeeping>
+StartupLoadReport ReadDataFile(Bookkeeping& b, const std::string& DataPath, SaveStateAccess& state) {
+  StartupLoadReport report = LoadStartupSave(b.m_bBackupFileLoadFlag, DataPath, state);
+  b.LoadDataFileCompleteFlag = true;
+  b.m_bBackupFileLoadFlag = false;
+  return report;
+}
 
 // Reads a cloud snapshot body over the running state, in the format `type` names. True when
 // it was read whole and applied; false (logged) leaves the state exactly as it was, so the
-// caller must not replace anything local before it answers true. Sets LoadDataFileCompleteFlag.
-bool ReadCloudSaveDataFile(DefineEnum::CloudDataType type, std::span<const uint8_t> DataBytes,
-                           SaveBookkeeping& bookkeeping, SaveStateAccess& state);
+// caller must not replace anything local before it answers true.
+bool ReadCloudSnapshot(DefineEnum::CloudDataType type, std::span<const uint8_t> DataBytes, SaveStateAccess& state);
+
+// ReadCloudSnapshot, then LoadDataFileCompleteFlag set for either known format.
+template <class Bookkeeping>
+bool ReadCloudSaveDataFile(DefineEnum::CloudDataType type, std::span<const uint8_t> DataBytes, Bookkeeping& b,
+                           SaveStateAccess& state) {
+  const bool applied = ReadCloudSnapshot(type, DataBytes, state);
+  if (type == DefineEnum::CloudDataType::CSD || type == DefineEnum::CloudDataType::SaveData)
+    b.LoadDataFileCompleteFlag = true;
+  return applied;
+}
 
 // One stored copy in the current format, read whole and checked against the state, or the
 // reason it cannot be restored.

@@ -11,11 +11,13 @@
 #include <span>
 #include <string>
 
+#include "data/save/save_files.h"
 #include "data/save/save_record.h"
 
 namespace data {
 
-// The game-state object's save bookkeeping (it holds one of these as part of itself).
+// The save bookkeeping, under the names the game-state object gives these fields; the
+// guarded operations below take the game-state object itself or, in tools and tests, this.
 struct SaveBookkeeping {
   bool m_bNowSavingFlag = false;            // a save is running
   bool LoadDataFileCompleteFlag = false;    // the start-up load of this battle scene has ended
@@ -34,9 +36,23 @@ enum class SaveOutcome {
   Failed,
 };
 
-// One save request. `capture` is called only when no guard holds; it gives the record to write.
-// Failures are logged and returned; no exception leaves here.
-SaveOutcome SaveDataFile(SaveBookkeeping& bookkeeping, const std::function<SaveRecord()>& capture);
+// The file steps of one save after its guards, also renewing the periodic backup when
+// backupDue. Failures are logged and returned.
+SaveOutcome WriteSave(const SaveRecord& record, bool backupDue);
+
+// One save request: dropped while another save runs, before the start-up load has ended and
+// while saving is switched off; otherwise `capture` gives the record and it is written. Only
+// a save in place counts toward the next periodic backup.
+template <class Bookkeeping>
+SaveOutcome SaveDataFile(Bookkeeping& b, const std::function<SaveRecord()>& capture) {
+  if (b.m_bNowSavingFlag || !b.LoadDataFileCompleteFlag || b.NotSaveFlag) return SaveOutcome::Skipped;
+  b.m_bNowSavingFlag = true;
+  const bool backupDue = b.SaveBackupDataCount >= kSavesPerBackup;
+  const SaveOutcome outcome = WriteSave(capture(), backupDue);
+  if (outcome == SaveOutcome::Saved) b.SaveBackupDataCount = backupDue ? 1 : b.SaveBackupDataCount + 1;
+  b.m_bNowSavingFlag = false;
+  return outcome;
+}
 
 // The file steps of one save in `folder`: writes the enciphered record to "SaveData.Data"
 // and moves it over "SuperSaveData.Data", keeping the previous as "SuperSaveData.Data_Back".
