@@ -37,4 +37,6 @@ std::string Layers::LayerToName(int layer) {
   return t.names[static_cast<size_t>(layer)];
 }
 
+void Layers::ClearNames() { Table() = LayerTable{}; }
+
 }  // namespace engine

@@ -14,6 +14,8 @@ class Layers {
   static int NameToLayer(std::string_view name);
   // The name of a layer, or "" for a number that names none.
   static std::string LayerToName(int layer);
+  // Forgets every name but "Default" (tests that fill the table).
+  static void ClearNames();
 };
 
 }  // namespace engine
