@@ -1,5 +1,7 @@
 #include "engine/physics/collision_filter.h"
 
+#include <algorithm>
+
 #include "engine/core/object.h"
 
 namespace engine::physics_detail {
@@ -24,22 +26,29 @@ bool CollisionFilter::LayerIgnored(int a, int b) const {
   return (m_collides[static_cast<size_t>(a)] & (1u << static_cast<unsigned>(b))) == 0;
 }
 
-void CollisionFilter::SetPairIgnored(uint64_t a, uint64_t b, bool ignore) {
-  if (ignore) m_ignored.insert(PairKey::Of(a, b));
-  else m_ignored.erase(PairKey::Of(a, b));
+void CollisionFilter::SetPairIgnored(ColliderRecord& a, ColliderRecord& b, bool ignore) {
+  if (&a == &b || PairIgnored(a, b) == ignore) return;
+  if (ignore) {
+    a.ignoring.push_back(&b);
+    b.ignoring.push_back(&a);
+  } else {
+    std::erase(a.ignoring, &b);
+    std::erase(b.ignoring, &a);
+  }
 }
 
-bool CollisionFilter::PairIgnored(uint64_t a, uint64_t b) const {
-  return !m_ignored.empty() && m_ignored.contains(PairKey::Of(a, b));
+bool CollisionFilter::PairIgnored(const ColliderRecord& a, const ColliderRecord& b) {
+  return std::find(a.ignoring.begin(), a.ignoring.end(), &b) != a.ignoring.end();
 }
 
-void CollisionFilter::Forget(uint64_t id) {
-  std::erase_if(m_ignored, [id](const PairKey& k) { return k.lo == id || k.hi == id; });
+void CollisionFilter::Forget(ColliderRecord& rec) {
+  for (ColliderRecord* other : rec.ignoring) std::erase(other->ignoring, &rec);
+  rec.ignoring.clear();
 }
 
 bool CollisionFilter::MayTouch(const ColliderRecord& a, const ColliderRecord& b) const {
   if (LayerIgnored(a.body->object->layer(), b.body->object->layer())) return false;
-  return !PairIgnored(a.id, b.id);
+  return a.ignoring.empty() || !PairIgnored(a, b);
 }
 
 bool CollisionFilter::ShouldCollide(b2Fixture* a, b2Fixture* b) {

@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <unordered_set>
 
 #include "engine/physics/layers.h"
 #include "engine/physics/records.h"
@@ -21,10 +20,10 @@ class CollisionFilter : public b2ContactFilter {
   void SetLayerIgnored(int a, int b, bool ignore);
   bool LayerIgnored(int a, int b) const;
 
-  void SetPairIgnored(uint64_t a, uint64_t b, bool ignore);
-  bool PairIgnored(uint64_t a, uint64_t b) const;
-  // The collider left the world: its ignored pairs go with it.
-  void Forget(uint64_t id);
+  static void SetPairIgnored(ColliderRecord& a, ColliderRecord& b, bool ignore);
+  static bool PairIgnored(const ColliderRecord& a, const ColliderRecord& b);
+  // The collider leaves the world: its ignored pairs go with it.
+  static void Forget(ColliderRecord& rec);
 
   bool MayTouch(const ColliderRecord& a, const ColliderRecord& b) const;
 
@@ -33,7 +32,6 @@ class CollisionFilter : public b2ContactFilter {
 
  private:
   std::array<uint32_t, Layers::kMaxLayers> m_collides;  // bit b of entry a: layers a and b collide
-  std::unordered_set<PairKey, PairKeyHash> m_ignored;
 };
 
 }  // namespace engine::physics_detail

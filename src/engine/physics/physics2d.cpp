@@ -116,9 +116,10 @@ void Physics2D::IgnoreCollision(Collider2D* a, Collider2D* b, bool ignore) {
 bool Physics2D::GetIgnoreCollision(const Collider2D* a, const Collider2D* b) {
   const Physics2D* p = Current();
   if (!p || !a || !b) return false;
-  const auto* ra = p->m_scene->Find(a);
-  const auto* rb = p->m_scene->Find(b);
-  return ra && rb && p->m_scene->filter().PairIgnored(ra->id, rb->id);
+  const PhysicsScene& scene = *p->m_scene;
+  const auto* ra = scene.Find(a);
+  const auto* rb = scene.Find(b);
+  return ra && rb && physics_detail::CollisionFilter::PairIgnored(*ra, *rb);
 }
 
 void Physics2D::FixedStep(float dt) {

@@ -135,7 +135,7 @@ void PhysicsScene::RemoveCollider(const Collider2D& c) {
   ColliderRecord& rec = *it->second;
   BodyRecord& body = *rec.body;
   DropFixture(rec);
-  m_filter.Forget(rec.id);
+  CollisionFilter::Forget(rec);
   std::erase(body.colliders, &rec);
   m_colliders.erase(it);
   ApplyMass(body);
@@ -151,6 +151,11 @@ void PhysicsScene::RebuildCollider(const Collider2D& c) {
 }
 
 const ColliderRecord* PhysicsScene::Find(const Collider2D* c) const {
+  auto it = m_colliders.find(c);
+  return it == m_colliders.end() ? nullptr : it->second.get();
+}
+
+ColliderRecord* PhysicsScene::Find(const Collider2D* c) {
   auto it = m_colliders.find(c);
   return it == m_colliders.end() ? nullptr : it->second.get();
 }
@@ -203,13 +208,13 @@ b2Body* PhysicsScene::BodyOf(const Rigidbody2D& rb) const {
 }
 
 void PhysicsScene::SetPairIgnored(const Collider2D& a, const Collider2D& b, bool ignore) {
-  const ColliderRecord* ra = Find(&a);
-  const ColliderRecord* rb = Find(&b);
+  ColliderRecord* ra = Find(&a);
+  ColliderRecord* rb = Find(&b);
   if (!ra || !rb) {
     log::Debug("IgnoreCollision on a collider outside the physics world has no effect");
     return;
   }
-  m_filter.SetPairIgnored(ra->id, rb->id, ignore);
+  CollisionFilter::SetPairIgnored(*ra, *rb, ignore);
   // Box2D keeps solid contacts until asked again.
   if (ra->fixture) ra->fixture->Refilter();
   if (rb->fixture) rb->fixture->Refilter();

@@ -27,6 +27,7 @@ class PhysicsScene {
   // Shape, trigger flag or material changed.
   void RebuildCollider(const Collider2D& c);
   const ColliderRecord* Find(const Collider2D* c) const;
+  ColliderRecord* Find(const Collider2D* c);
 
   void AttachRigidbody(Rigidbody2D& rb);
   void DetachRigidbody(const Rigidbody2D& rb);

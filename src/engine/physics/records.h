@@ -6,7 +6,6 @@
 #include <box2d/b2_fixture.h>
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -27,6 +26,8 @@ struct ColliderRecord {
   uint64_t id = 0;
   BodyRecord* body = nullptr;
   b2Fixture* fixture = nullptr;  // null while the shape is too small to simulate
+  // Colliders this one ignores (Physics2D::IgnoreCollision); a handful at most.
+  std::vector<ColliderRecord*> ignoring;
 };
 
 // One Box2D body per object that has an enabled collider or rigidbody.
@@ -54,10 +55,6 @@ struct PairKey {
   static PairKey Of(uint64_t a, uint64_t b) { return a < b ? PairKey{a, b} : PairKey{b, a}; }
   bool operator==(const PairKey&) const = default;
   auto operator<=>(const PairKey&) const = default;
-};
-
-struct PairKeyHash {
-  size_t operator()(const PairKey& k) const { return std::hash<uint64_t>()(k.lo * 0x9E3779B97F4A7C15ull ^ k.hi); }
 };
 
 }  // namespace engine::physics_detail

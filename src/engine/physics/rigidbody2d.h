@@ -33,7 +33,8 @@ class Rigidbody2D : public Component {
   bool freezeRotation() const { return m_freezeRotation; }
   void SetFreezeRotation(bool freeze);
 
-  // Velocity in world units per second; zero while the body is not in the physics world.
+  // Velocity in world units per second (see units.h for Box2D's speed cap); zero while
+  // the body is not in the physics world.
   Vec2 velocity() const;
   void SetVelocity(Vec2 v);
   // World position of the object; setting it moves the object and, at the next step, the body.

@@ -3,6 +3,8 @@
 // bodies below Box2D's comfortable size range (0.1 to 10 m); 10 metres per world unit
 // keeps coins, monsters and lane grounds inside it. Nothing outside the physics folder
 // sees metres: positions, sizes, velocities, forces and gravity are all in world units.
+// Box2D moves a body at most 2 m per step, so at the 50 Hz fixed step a body's speed
+// tops out at 10 world units per second (five screen heights); moves by code are not capped.
 #include <box2d/b2_math.h>
 
 #include "engine/core/math.h"
