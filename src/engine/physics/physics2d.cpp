@@ -1,9 +1,9 @@
 #include "engine/physics/physics2d.h"
 
-#include <map>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/module_slot.h"
 #include "engine/core/object.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics_scene.h"
@@ -16,17 +16,6 @@ using physics_detail::TriggerEnter;
 
 namespace {
 constexpr Vec2 kDefaultGravity{0, -9.81f};
-
-std::map<const Engine*, Physics2D*>& Installed() {
-  static std::map<const Engine*, Physics2D*> m;
-  return m;
-}
-
-// Engine-owned holder so the physics world dies with the engine's world.
-class Physics2DOwner : public Component {
- public:
-  std::unique_ptr<Physics2D> module;
-};
 
 // The collider is still in the world as it was when the pair began, and its object is
 // neither hidden nor about to be destroyed.
@@ -55,32 +44,12 @@ void Deliver(const PhysicsScene& scene, const Handle<Collider2D>& self, uint64_t
 
 Physics2D::Physics2D() : m_scene(std::make_unique<PhysicsScene>()) {}
 
-Physics2D::~Physics2D() {
-  for (auto it = Installed().begin(); it != Installed().end();)
-    if (it->second == this) {
-      if (Engine::Current() == it->first) Engine::Current()->RemoveModule(this);
-      it = Installed().erase(it);
-    } else {
-      ++it;
-    }
-}
+Physics2D::~Physics2D() { ModuleSlot<Physics2D>::Remove(this); }
 
-Physics2D* Physics2D::Current() {
-  auto it = Installed().find(Engine::Current());
-  return it == Installed().end() ? nullptr : it->second;
-}
+Physics2D* Physics2D::Current() { return ModuleSlot<Physics2D>::Current(); }
 
 Physics2D* Physics2D::Instance() {
-  Engine* e = Engine::Current();
-  if (!e) return nullptr;
-  if (auto* p = Current()) return p;
-  auto* holder = GameObject::Create("Physics2D");
-  GameObject::DontDestroyOnLoad(holder);
-  auto* owner = holder->AddComponent<Physics2DOwner>();
-  owner->module.reset(new Physics2D());
-  e->AddModule(owner->module.get());
-  Installed()[e] = owner->module.get();
-  return owner->module.get();
+  return ModuleSlot<Physics2D>::Install("Physics2D", [] { return std::unique_ptr<Physics2D>(new Physics2D()); });
 }
 
 Vec2 Physics2D::gravity() {
