@@ -1,7 +1,8 @@
 #pragma once
 // Colliders: the shapes of an object in the 2D physics world. A collider joins the world
 // while it is enabled on an active object. It belongs to the Rigidbody2D of its own object,
-// or, without one, to a static body that follows the object's transform.
+// or, without one, to a static body that follows the object's transform. A collider on a
+// child object has a body of its own; it does not join a Rigidbody2D of a parent.
 //
 // Trigger colliders (isTrigger) do not push; the physics step reports the start of each
 // overlap through Component::OnTriggerEnter2D(other) to every component of both objects.
