@@ -26,6 +26,8 @@ struct SkeletonEvent {
   float time = 0;  // place in the animation
 };
 
+// What a track plays. Listeners receive it; a pointer to it stays valid until its track
+// plays something else, is cleared, or the skeleton is rebuilt.
 class TrackEntry {
  public:
   const std::string& animationName() const { return m_animation->name; }
