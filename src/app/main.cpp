@@ -15,7 +15,10 @@
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/core/settings.h"
+#include "engine/audio/audio_recorder.h"
+#include "engine/render/renderer.h"
 #ifdef QB_WITH_SDL
+#include "engine/backend/sdl/sdl_audio.h"
 #include "engine/backend/sdl/sdl_backend.h"
 #endif
 
@@ -38,6 +41,15 @@ std::unique_ptr<engine::Backend> MakeBackend(const app::Options& o, int* exitCod
   *exitCode = 2;
   return nullptr;
 #endif
+}
+
+// Sound through SDL_mixer in the window; headless keeps a silent device that records nothing.
+void InstallAudio(const app::Options& o) {
+#ifdef QB_WITH_SDL
+  if (!o.headless && engine::InstallSdlAudio()) return;
+#endif
+  (void)o;
+  engine::RecordingAudioDevice::Install(false);
 }
 
 }  // namespace
@@ -85,6 +97,8 @@ int main(int argc, char** argv) {
     eo.seeded = true;
   }
   engine::Engine eng(std::move(backend), eo);
+  engine::RenderModule::Install();
+  InstallAudio(o);
   app::RegisterScenes();
   if (!eng.scenes().LoadNow(app::FirstScene())) return 1;
   const long frames = eng.Run(o.frames);
