@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
   cli.add_option("--assets", o.assetDir, "Built asset folder (default: the build's)")->check(CLI::ExistingDirectory);
   cli.add_option("--log-file", o.logFile, "Also append the debug log to FILE");
   cli.add_flag("-v,--verbose", o.verbose, "Log debug lines");
+  cli.add_option("--screenshot", o.screenshot, "Save the last frame (--frames, default 1) as a PNG file and stop");
   CLI11_PARSE(cli, argc, argv);
 
   if (o.verbose) engine::log::SetLevel(engine::log::Level::Debug);
@@ -73,9 +74,18 @@ int main(int argc, char** argv) {
     }
   }
 
+  if (!o.screenshot.empty() && o.headless) {
+    std::cerr << "quillbarrow: --screenshot needs the window; leave out --headless\n";
+    return 2;
+  }
+  if (!o.screenshot.empty() && o.frames < 1) o.frames = 1;
   int exitCode = 0;
   auto backend = MakeBackend(o, &exitCode);
   if (!backend) return exitCode;
+#ifdef QB_WITH_SDL
+  auto* window = dynamic_cast<engine::SdlBackend*>(backend.get());
+  if (window && !o.screenshot.empty()) window->CaptureFrame(o.frames, o.screenshot);
+#endif
 
   engine::EngineOptions eo;
   if (o.seed) {
@@ -88,5 +98,12 @@ int main(int argc, char** argv) {
   const long frames = eng.Run(o.frames);
   engine::Settings::Save();
   engine::log::Info("stopped after " + std::to_string(frames) + " frames");
+#ifdef QB_WITH_SDL
+  if (window && !o.screenshot.empty() && !window->captured()) {
+    std::cerr << "quillbarrow: no screenshot saved: "
+              << (window->captureError().empty() ? "stopped before that frame" : window->captureError()) << "\n";
+    return 1;
+  }
+#endif
   return 0;
 }

@@ -14,6 +14,7 @@ struct Options {
   std::string configFile;
   std::string assetDir;
   std::string logFile;
+  std::string screenshot;
   bool verbose = false;
 };
 
