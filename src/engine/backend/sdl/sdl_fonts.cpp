@@ -116,7 +116,7 @@ Vec2 SdlFonts::MeasureLine(const std::string& utf8, const std::string& font, int
   const std::string plain = utf8.find('[') == std::string::npos ? utf8 : StripMarkup(utf8);
   int width = 0;
   for (const Run& run : Split(plain, pair)) width += Width(pair.face[run.face], run.text, TTF_STYLE_NORMAL);
-  return {static_cast<float>(width), static_cast<float>(pair.height)};
+  return {static_cast<float>(width), static_cast<float>(std::clamp(fontSize, 1, kMaxPixelSize))};
 }
 
 }  // namespace engine

@@ -27,7 +27,7 @@ class SdlFonts : public TextMeasurer {
   // The game font and its fallback at one size (either may be missing).
   struct Pair {
     Face face[2];
-    int height = 0;  // line height, from the game font when it exists
+    int height = 0;  // glyph box height (ascent + descent), from the game font when it exists
   };
   struct Run {
     std::string text;
@@ -49,7 +49,8 @@ class SdlFonts : public TextMeasurer {
   // run costs far more than looking it up, and labels show the same runs every frame.
   int Width(const Face& face, const std::string& text, int style) const;
 
-  // TextMeasurer: view units at the design size (codes removed first).
+  // TextMeasurer: view units at the design size (codes removed first). A line is as high
+  // as the font size, as in the layout's approximate metrics, so both break alike.
   Vec2 MeasureLine(const std::string& utf8, const std::string& font, int fontSize) override;
 
  private:

@@ -43,10 +43,12 @@ void SdlPainter::DrawText(const DrawCommand& c) {
   const float scale = m_view.scale;
   const SdlFonts::Pair& design = m_fonts.Open(c.font, c.fontSize);
   const SdlFonts::Pair& render = m_fonts.Open(c.font, std::max(1, static_cast<int>(std::lround(c.fontSize * scale))));
-  const float ascent = static_cast<float>(design.face[0].font ? design.face[0].ascent : design.face[1].ascent);
+  const SdlFonts::Face& lineFace = design.face[0].font ? design.face[0] : design.face[1];
+  // The glyph box (ascent + descent) centred on the line, which is as high as the font size.
+  const float baselineDrop = static_cast<float>(lineFace.ascent) - (static_cast<float>(design.height) - layout.lineHeight) / 2;
   const UvFan whole = FillFan(FillDirection::None, 1, false);
   for (const TextLine& line : layout.lines) {
-    const float baseline = line.top - ascent;
+    const float baseline = line.top - baselineDrop;
     for (const TextPiece& piece : line.pieces) {
       const int style = StyleOf(piece);
       float x = piece.x;
