@@ -61,5 +61,16 @@ TEST(SdlFonts, EveryScriptIsDrawnByOneOfTheTwoFonts) {
   EXPECT_EQ(fonts.MeasureLine("Quillbarrow", "Font/NoSuchFont", 24).x, latin.x);
 }
 
+TEST(SdlFonts, ManySizesAreClosedBetweenFramesAndReopenAlike) {
+  SdlFonts fonts;
+  ASSERT_TRUE(fonts.ok());
+  const float before = fonts.MeasureLine(kAllScripts, "", 20).x;
+  const int id = fonts.Open("", 20).face[0].id;
+  for (int size = 21; size < 120; ++size) fonts.Open("", size);
+  fonts.ForgetIfMany();
+  EXPECT_NE(fonts.Open("", 20).face[0].id, id);  // reopened, not a stale handle
+  EXPECT_EQ(fonts.MeasureLine(kAllScripts, "", 20).x, before);
+}
+
 }  // namespace
 #endif

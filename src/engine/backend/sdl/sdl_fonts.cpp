@@ -14,6 +14,7 @@ namespace engine {
 namespace {
 constexpr int kMaxPixelSize = 512;
 constexpr size_t kMaxRememberedWidths = 16384;  // then forget them all and start again
+constexpr size_t kMaxOpenFaces = 64;
 
 bool IsSpaceOrControl(char32_t cp) { return cp <= 0x20 || cp == 0x3000 || (cp >= 0x7F && cp < 0xA0); }
 }  // namespace
@@ -29,9 +30,20 @@ SdlFonts::SdlFonts() {
 }
 
 SdlFonts::~SdlFonts() {
+  CloseAll();
+  if (m_ok) TTF_Quit();
+}
+
+void SdlFonts::CloseAll() {
   for (auto& [key, face] : m_faces)
     if (face.font) TTF_CloseFont(face.font);
-  if (m_ok) TTF_Quit();
+  m_faces.clear();
+  m_pairs.clear();
+}
+
+void SdlFonts::ForgetIfMany() {
+  // Ids are never reused, so cached widths and renderings of closed fonts are just unused.
+  if (m_faces.size() > kMaxOpenFaces) CloseAll();
 }
 
 SdlFonts::Face SdlFonts::OpenFace(const std::string& file, int pixelSize) {

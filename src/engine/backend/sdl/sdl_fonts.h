@@ -40,7 +40,11 @@ class SdlFonts : public TextMeasurer {
   SdlFonts& operator=(const SdlFonts&) = delete;
   bool ok() const { return m_ok; }
 
+  // The pair stays valid until ForgetIfMany.
   const Pair& Open(const std::string& resource, int pixelSize);
+  // Closes every font when many sizes are open (a window resized through many scales);
+  // call between frames, never while a Pair is in use.
+  void ForgetIfMany();
   // Runs of text in the font that has their glyphs; spaces stay in the run they are in.
   std::vector<Run> Split(std::string_view utf8, const Pair& pair) const;
   // True when one of the pair has a glyph for every character of the text.
@@ -55,6 +59,7 @@ class SdlFonts : public TextMeasurer {
 
  private:
   Face OpenFace(const std::string& file, int pixelSize);
+  void CloseAll();
   int FaceFor(char32_t cp, const Pair& pair, int current) const;
 
   bool m_ok = false;

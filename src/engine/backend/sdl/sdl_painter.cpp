@@ -14,12 +14,22 @@ Uint8 Channel(float v) { return static_cast<Uint8>(SaturateCast<int>(std::clamp(
 
 int Round(float v) { return SaturateCast<int>(std::floor(v + 0.5f)); }
 
+// Corners far outside any screen (or not numbers) come from a broken transform: skip them
+// rather than hand the renderer coordinates it may not convert safely.
+bool Drawable(const Vec2 (&corners)[4]) {
+  constexpr float kFar = 1e6f;
+  for (const Vec2& p : corners)
+    if (!(std::fabs(p.x) < kFar && std::fabs(p.y) < kFar)) return false;
+  return true;
+}
+
 // A placeholder's corner radius and name size, in view units.
 constexpr float kPlaceholderRadius = 10;
 constexpr Color kPlaceholderText{0.1f, 0.1f, 0.12f, 1};
 }  // namespace
 
 void SdlPainter::Begin(const SdlViewport& view) {
+  m_fonts.ForgetIfMany();
   m_view = view;
   m_clipSet = false;
   SDL_RenderSetClipRect(m_renderer, nullptr);
@@ -62,7 +72,7 @@ void SdlPainter::DrawFan(const UvFan& fan, const Vec2 (&corners)[4], Color color
 }
 
 void SdlPainter::Draw(const DrawCommand& c) {
-  if (!(c.color.a > 0) || !ApplyClip(c)) return;
+  if (!(c.color.a > 0) || !Drawable(c.corners) || !ApplyClip(c)) return;
   switch (c.kind) {
     case DrawCommand::Kind::Sprite:
       if (SDL_Texture* texture = m_sprites.Get(c.atlas, c.sprite)) DrawFan(FillFan(c.fill, c.fillAmount, c.fillInvert), c.corners, c.color, texture);
