@@ -15,6 +15,7 @@ struct Options {
   std::string assetDir;
   std::string logFile;
   bool verbose = false;
+  std::string demo;  // "ui": the interface toolkit's demo scene
 };
 
 }  // namespace app
