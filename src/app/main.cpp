@@ -14,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/core/settings.h"
+#include "engine/ui/demo_scene.h"
 #ifdef QB_WITH_SDL
 #include "engine/backend/sdl/sdl_backend.h"
 #endif
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
   cli.add_option("--log-file", o.logFile, "Also append the debug log to FILE");
   cli.add_flag("-v,--verbose", o.verbose, "Log debug lines");
   cli.add_option("--screenshot", o.screenshot, "Save the last frame (--frames, default 1) as a PNG file and stop");
+  cli.add_option("--demo", o.demo, "Show a demo scene instead of the game (ui)")->check(CLI::IsMember({"ui"}));
   CLI11_PARSE(cli, argc, argv);
 
   if (o.verbose) engine::log::SetLevel(engine::log::Level::Debug);
@@ -94,7 +96,12 @@ int main(int argc, char** argv) {
   }
   engine::Engine eng(std::move(backend), eo);
   app::RegisterScenes();
-  if (!eng.scenes().LoadNow(app::FirstScene())) return 1;
+  std::string first = app::FirstScene();
+  if (o.demo == "ui") {
+    engine::SceneManager::RegisterScene(engine::ui::kDemoSceneName, engine::ui::BuildDemoScene);
+    first = engine::ui::kDemoSceneName;
+  }
+  if (!eng.scenes().LoadNow(first)) return 1;
   const long frames = eng.Run(o.frames);
   engine::Settings::Save();
   engine::log::Info("stopped after " + std::to_string(frames) + " frames");

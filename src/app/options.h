@@ -16,6 +16,7 @@ struct Options {
   std::string logFile;
   std::string screenshot;
   bool verbose = false;
+  std::string demo;  // "ui": the interface toolkit's demo scene
 };
 
 }  // namespace app
