@@ -148,9 +148,13 @@ TEST_F(SdlDraw, PlaceholderClippedSpriteFillsAndLabelShowInTheScreenshot) {
   ASSERT_NO_FATAL_FAILURE(DrawAndCapture(list));
 
   // Placeholder: its colour away from the name, rounded corners left empty.
-  EXPECT_TRUE(At({-280, 320}).Near(engine::PlaceholderColor("hero_icon"))) << At({-280, 320});
+  const Color placeholderColor = engine::PlaceholderColor("hero_icon");
+  EXPECT_TRUE(At({-200, 400}).Near(placeholderColor)) << At({-200, 400});
   EXPECT_TRUE(At({-299, 499}).Near(kBackground)) << At({-299, 499});
-  EXPECT_GT(Inked({-240, 390}, {-160, 410}), 0);  // the name
+  int nameInk = 0;  // the name, dark on the placeholder, in its top-left corner
+  for (float y = 480; y < 496; ++y)
+    for (float x = -290; x < -230; ++x) nameInk += At({x, y}).Near(placeholderColor, 40) ? 0 : 1;
+  EXPECT_GT(nameInk, 20);
   // Clipped sprite: the left half shows, the right half is cut away.
   EXPECT_TRUE(At({50, 100}).Near(red)) << At({50, 100});
   EXPECT_TRUE(At({150, 100}).Near(kBackground)) << At({150, 100});

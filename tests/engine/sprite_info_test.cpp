@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "asset_root_fixture.h"
+#include "engine/ui/sprite_sizes.h"
 
 namespace {
 using engine::PixelSize;
@@ -52,6 +53,8 @@ TEST_F(SpriteInfoTest, NativeSizeIsThePictureSizeOrTheDefault) {
   EXPECT_EQ(SpriteInfo::NativeSize("Common", "broken"), SpriteInfo::kDefaultSize);
   EXPECT_EQ(SpriteInfo::NativeSize("..", "etc/passwd"), SpriteInfo::kDefaultSize);
   EXPECT_FALSE(SpriteInfo::PicturePath("Common", ""));
+  // The toolkit's pixel-perfect sizes are the same.
+  EXPECT_EQ(engine::ui::SpriteSizes::NativeSize("Common", "btn_ok"), (engine::Vec2{120, 48}));
 }
 
 TEST(PlaceholderColor, StablePerNameAndLightEnoughForDarkText) {

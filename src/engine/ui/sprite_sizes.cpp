@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "engine/render/sprite_info.h"
 
 namespace engine::ui {
 
@@ -45,6 +46,8 @@ void SpriteSizes::SetSource(std::shared_ptr<SpriteSizeSource> source) { Source()
 Vec2 SpriteSizes::NativeSize(const std::string& atlas, const std::string& sprite) {
   if (auto& s = Source())
     if (auto size = s->NativeSize(atlas, sprite)) return *size;
+  if (auto file = SpriteInfo::PicturePath(atlas, sprite))
+    if (auto px = SpriteInfo::ReadPngFileSize(*file)) return {static_cast<float>(px->w), static_cast<float>(px->h)};
   auto it = Atlases().find(atlas);
   if (it == Atlases().end()) it = Atlases().emplace(atlas, ReadAtlas(atlas)).first;
   if (auto found = it->second.find(sprite); found != it->second.end()) return found->second;

@@ -1,7 +1,7 @@
 #pragma once
-// Native sizes of sprites (for pixel-perfect sizing). The window backend installs a source
-// that reads the pictures; without one the sizes come from an optional atlas file
-// "Sprite/<atlas>.json" ({"sprites": {"name": [w, h], ...}}), else 100 x 100.
+// Native sizes of sprites (for pixel-perfect sizing): from an installed source, else the
+// sprite's PNG header (engine/render/sprite_info.h, the same in every backend), else an
+// optional atlas file "Sprite/<atlas>.json" ({"sprites": {"name": [w, h], ...}}), else 100 x 100.
 #include <memory>
 #include <optional>
 #include <string>

@@ -23,8 +23,9 @@ bool Drawable(const Vec2 (&corners)[4]) {
   return true;
 }
 
-// A placeholder's corner radius and name size, in view units.
+// A placeholder's corner radius and the margin of its name, in view units.
 constexpr float kPlaceholderRadius = 10;
+constexpr float kPlaceholderInset = 4;
 constexpr Color kPlaceholderText{0.1f, 0.1f, 0.12f, 1};
 }  // namespace
 
@@ -95,14 +96,17 @@ void SdlPainter::DrawPlaceholder(const DrawCommand& c) {
   DrawFan(whole ? RoundedRectFan(r / w, r / h) : FillFan(c.fill, c.fillAmount, c.fillInvert), c.corners,
           PlaceholderColor(c.sprite) * c.color, nullptr);
   if (w < 24 || h < 12) return;  // too small for a readable name
+  // The name in the top-left corner, out of the way of a centred caption or icon.
   DrawCommand name;
   name.kind = DrawCommand::Kind::Text;
-  std::copy(std::begin(c.corners), std::end(c.corners), std::begin(name.corners));
+  const float iu = kPlaceholderInset / w, iv = kPlaceholderInset / h;
+  const Vec2 inset[4] = {{iu, iv}, {iu, 1 - iv}, {1 - iu, 1 - iv}, {1 - iu, iv}};
+  for (int i = 0; i < 4; ++i) name.corners[i] = QuadPoint(c.corners, inset[i]);
   name.text = c.sprite;
   name.font = FontFiles::kDefaultFont;
   name.fontSize = std::clamp(SaturateCast<int>(h * 0.22f), 9, 16);
-  name.align = TextAlign::Center;
-  name.valign = TextVAlign::Middle;
+  name.align = TextAlign::Left;
+  name.valign = TextVAlign::Top;
   name.wrap = true;
   name.color = Color{kPlaceholderText.r, kPlaceholderText.g, kPlaceholderText.b, c.color.a};
   DrawText(name);
