@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/core/resources.h"
+#include "engine/core/saturate.h"
 
 namespace engine {
 
@@ -64,7 +65,7 @@ Color PlaceholderColor(const std::string& sprite) {
   const float s = 0.45f + static_cast<float>((h >> 9) % 16u) / 100.0f, v = 0.80f + static_cast<float>((h >> 13) % 10u) / 100.0f;
   const float c = v * s, x = c * (1 - std::fabs(std::fmod(hue, 2.0f) - 1)), m = v - c;
   float r = 0, g = 0, b = 0;
-  switch (static_cast<int>(hue)) {
+  switch (SaturateCast<int>(hue)) {
     case 0: r = c, g = x; break;
     case 1: r = x, g = c; break;
     case 2: g = c, b = x; break;
