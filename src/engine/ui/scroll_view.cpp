@@ -76,7 +76,7 @@ float ScrollView::scrollOffset() const {
   if (!p) return 0;
   const ViewRect view = p->LocalClipRect();
   const ViewRect b = ContentBounds();
-  return (view.y + view.h) - (b.y + b.h);
+  return (b.y + b.h) - (view.y + view.h);
 }
 
 void ScrollView::MoveContent(float dy) {
