@@ -7,6 +7,7 @@
 #include "engine/core/resources.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/instantiate.h"
+#include "engine/templates/remap.h"
 #include "engine/templates/template_cache.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
@@ -42,6 +43,10 @@ class DemoPopup : public engine::Component {
   void Awake() override {
     titleAtAwake = m_TitleLabel ? m_TitleLabel->text() : "(unbound)";
     bodyChildrenAtAwake = m_Body ? static_cast<int>(m_Body->childCount()) : -1;
+  }
+  void RemapReferences(const engine::CloneMap& map) override {
+    engine::templates::Remap(m_TitleLabel, map);
+    engine::templates::Remap(m_Body, map);
   }
   void ClosePopup() {
     ++closes;
@@ -132,6 +137,21 @@ TEST_F(TemplateTest, BuildsTheTreeWithFieldsReferencesAndBindings) {
   EXPECT_TRUE(driver->Click("UIRoot/TextPopup(Clone)/Body/Close", &why)) << why;
   EXPECT_EQ(DemoPopup::closes, 1);
   EXPECT_EQ(driver->Find("UIRoot/TextPopup(Clone)"), nullptr);
+}
+
+TEST_F(TemplateTest, ClonesOfTemplateObjectsBindTheirOwnParts) {
+  GameObject* original = engine::templates::Instantiate("Prefab/Demo/TextPopup", root);
+  ASSERT_NE(original, nullptr);
+  original->SetLocalPosition({-200, 0, 0});
+  GameObject* clone = GameObject::Instantiate(original, {200, 0, 0}, {}, root);
+  auto* p = clone->GetComponent<DemoPopup>();
+  EXPECT_EQ(p->m_Body, clone->FindChild("Body"));
+  EXPECT_EQ(p->m_TitleLabel.get(), clone->FindChild("Body/Title")->GetComponent<engine::ui::Label>());
+  Frames(1);
+  // The clone's button closes the clone, not the original.
+  ASSERT_TRUE(driver->Click("UIRoot/TextPopup(Clone)(Clone)/Body/Close"));
+  EXPECT_EQ(driver->Find("UIRoot/TextPopup(Clone)(Clone)"), nullptr);
+  EXPECT_NE(driver->Find("UIRoot/TextPopup(Clone)"), nullptr);
 }
 
 TEST_F(TemplateTest, TemplatesAreReadOncePerPath) {

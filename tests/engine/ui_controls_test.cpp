@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/backend/headless/headless_backend.h"
+#include "engine/core/input.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/button.h"
@@ -139,6 +140,21 @@ TEST_F(UiControlsTest, SliderShowsItsValueByFillOrWidth) {
   EXPECT_NEAR(filled->value(), 0.75f, 1e-4);
   driver->Up({360 + 100, 640});
   Frames(1);
+}
+
+class BackKeyWatcher : public engine::Component {
+ public:
+  void Update() override {
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) ++presses;
+  }
+  int presses = 0;
+};
+
+TEST_F(UiControlsTest, BackKeyReachesTheGame) {
+  auto* w = GameObject::Create("Watcher")->AddComponent<BackKeyWatcher>();
+  driver->PressBack();
+  Frames(2);
+  EXPECT_EQ(w->presses, 1);
 }
 
 TEST(UiDemoScene, BuildsPanelsSpriteButtonAndLabel) {
