@@ -109,6 +109,20 @@ TEST_F(UiScrollTest, DragFlingSpringAndReset) {
   EXPECT_FALSE(driver->Click("UIRoot/List/Row5", &why));
 }
 
+TEST_F(UiScrollTest, ARowDestroyedDuringTheDragStillEndsIt) {
+  AddRows();
+  driver->Down(At(0));  // on Row1
+  Frames(1);
+  driver->Move(At(-100));
+  Frames(1);
+  GameObject::Destroy(driver->Find("UIRoot/List/Row1"));
+  Frames(1);
+  driver->Up(At(-100));
+  Frames(90);
+  EXPECT_FALSE(scroll->isDragging());
+  EXPECT_NEAR(scroll->scrollOffset(), 0, 0.01);  // sprung back to the top
+}
+
 class UiGridTest : public UiScrollTest {
  public:
   void SetUp() override {
