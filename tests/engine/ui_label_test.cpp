@@ -76,4 +76,15 @@ TEST_F(UiLabelDrawTest, DrawsItsLinesAlignedByPivot) {
   EXPECT_EQ(cmds[0].corners[0], (engine::Vec2{-110, -40}));
 }
 
+TEST_F(UiLabelDrawTest, GlyphsFollowTheTransformScale) {
+  auto* holder = engine::GameObject::Create("Popup", root);
+  auto* l = engine::GameObject::Create("Title", holder)->AddComponent<Label>();
+  l->SetText("scaled");
+  holder->SetLocalScale({0.5f, 0.5f, 1});
+  Frames(1);
+  const auto& cmds = engine::RenderModule::Current()->lastFrame().commands();
+  ASSERT_EQ(cmds.size(), 1u);
+  EXPECT_NEAR(cmds[0].textScale, 0.5f, 1e-5f);  // a scale-in tween shrinks the text too
+}
+
 }  // namespace

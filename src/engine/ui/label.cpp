@@ -143,6 +143,8 @@ void Label::Emit(DrawList& list, const DrawCommand& base) {
   c.fontSize = m_finalFontSize;
   c.spacingY = m_spacingY;
   c.wrap = false;  // already broken into lines
+  // The corners carry the transform's scale; the glyphs follow it.
+  if (height() > 0) c.textScale = (base.corners[1] - base.corners[0]).Length() / static_cast<float>(height());
   const Vec2 f = PivotFraction(pivot());
   Alignment a = m_alignment;
   if (a == Alignment::Automatic) a = f.x == 0 ? Alignment::Left : f.x == 1 ? Alignment::Right : Alignment::Center;
