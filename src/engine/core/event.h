@@ -1,6 +1,7 @@
 #pragma once
-// Argument-less multicast event: handlers are invoked over a snapshot, so a handler may
-// add or remove handlers (or clear the event) while it runs.
+// Multicast events: handlers are invoked over a snapshot, so a handler may add or remove
+// handlers (or clear the event) while it runs. `Event` takes no arguments; `EventOf<...>`
+// hands its arguments to every handler (animation callbacks, for one).
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -8,9 +9,10 @@
 
 namespace engine {
 
-class Event {
+template <class... Args>
+class EventOf {
  public:
-  using Handler = std::function<void()>;
+  using Handler = std::function<void(Args...)>;
   using Id = uint64_t;
 
   Id Add(Handler h) {
@@ -25,22 +27,24 @@ class Event {
   size_t Count() const { return m_handlers.size(); }
   bool Empty() const { return m_handlers.empty(); }
 
-  void Invoke() const {
+  void Invoke(Args... args) const {
     const auto snapshot = m_handlers;
     for (const auto& [id, h] : snapshot)
-      if (h) h();
+      if (h) h(args...);
   }
   // Runs the current handlers once and drops them all (handlers added while running stay).
-  void InvokeOnce() {
+  void InvokeOnce(Args... args) {
     auto snapshot = std::move(m_handlers);
     m_handlers.clear();
     for (const auto& [id, h] : snapshot)
-      if (h) h();
+      if (h) h(args...);
   }
 
  private:
   std::vector<std::pair<Id, Handler>> m_handlers;
   Id m_nextId = 0;
 };
+
+class Event : public EventOf<> {};
 
 }  // namespace engine

@@ -1,54 +1,21 @@
 #include "engine/render/renderer.h"
 
 #include <functional>
-#include <map>
 
+#include "engine/core/module_slot.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/render/text_markup.h"
 
 namespace engine {
 
-namespace {
-std::map<const Engine*, RenderModule*>& Installed() {
-  static std::map<const Engine*, RenderModule*> m;
-  return m;
-}
-
-// Engine-owned holder so the module dies with the engine's world.
-class RenderModuleOwner : public Component {
- public:
-  std::unique_ptr<RenderModule> module;
-};
-}  // namespace
-
-RenderModule* RenderModule::Current() {
-  auto it = Installed().find(Engine::Current());
-  return it == Installed().end() ? nullptr : it->second;
-}
+RenderModule* RenderModule::Current() { return ModuleSlot<RenderModule>::Current(); }
 
 RenderModule* RenderModule::Install() {
-  Engine* e = Engine::Current();
-  if (!e) return nullptr;
-  if (auto* m = Current()) return m;
-  auto* holder = GameObject::Create("RenderModule");
-  GameObject::DontDestroyOnLoad(holder);
-  auto* owner = holder->AddComponent<RenderModuleOwner>();
-  owner->module.reset(new RenderModule());
-  e->AddModule(owner->module.get());
-  Installed()[e] = owner->module.get();
-  return owner->module.get();
+  return ModuleSlot<RenderModule>::Install("RenderModule", [] { return std::unique_ptr<RenderModule>(new RenderModule()); });
 }
 
-RenderModule::~RenderModule() {
-  for (auto it = Installed().begin(); it != Installed().end();)
-    if (it->second == this) {
-      if (Engine::Current() == it->first) Engine::Current()->RemoveModule(this);
-      it = Installed().erase(it);
-    } else {
-      ++it;
-    }
-}
+RenderModule::~RenderModule() { ModuleSlot<RenderModule>::Remove(this); }
 
 TextMeasurer& RenderModule::measurer() {
   static ApproxTextMeasurer approx;
