@@ -164,7 +164,7 @@ void DataManager::BossCreateCoin(float x, float y, float /*z*/, int32_t gold, in
 void DataManager::CreateItem(float x, float y, float /*z*/, int32_t Monsterindex, int32_t ItemIndex,
                              int32_t GroundIndex, bool boss) {
   // Only the four equipment materials have a pick-up; any other index drops nothing.
-  if (ItemIndex < 0 || ItemIndex >= static_cast<int32_t>(kEquipmentSlots.size())) return;
+  if (ItemIndex < 0 || ItemIndex >= static_cast<int32_t>(data::kEquipmentSlots.size())) return;
   engine::GameObject* obj = MakePickUp(*this, static_cast<data::PickUpTemplate>(ItemIndex));
   if (!obj) return;
   if (auto* item = obj->GetComponent<data::IItemObject>()) item->Init(ItemIndex, Monsterindex, boss);

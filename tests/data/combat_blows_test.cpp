@@ -182,6 +182,7 @@ TEST_F(CombatTest, MeleeBlowsGoToEveryEntryOfTheHeadOfTheAttackList) {
   auto twin = AddMonster(7);  // a second entry with the head's number
   dm->MonsterAttackList = {head, other};
   head->stat.SetHP(50);
+  twin->stat.SetHP(50);
 
   EXPECT_FALSE(dm->AttackOnePunchMonster(50.f));
   EXPECT_TRUE(dm->AttackOnePunchMonster(50.5f));
