@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "data/define_enum.h"
+#include "data/tables/data_tables.h"
 #include "data/tables/text_table.h"
 #include "text_key_scan.h"
 
@@ -22,15 +23,16 @@ namespace fs = std::filesystem;
 const fs::path kSourceRoot = QB_SOURCE_ROOT;
 const fs::path kAssetRoot = fs::path(QB_BINARY_ROOT) / "assets";
 
+std::optional<std::vector<uint8_t>> LoadBuilt(const std::string& path) {
+  std::ifstream in(kAssetRoot / path, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
 const TextTable& ShippedTexts() {
   static const TextTable texts = [] {
     TextTable t;
-    const data::ResourceLoader load = [](const std::string& path) -> std::optional<std::vector<uint8_t>> {
-      std::ifstream in(kAssetRoot / path, std::ios::binary);
-      if (!in) return std::nullopt;
-      return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
-    };
-    const data::TableLoadResult r = data::ReadTextData(load, t);
+    const data::TableLoadResult r = data::ReadTextData(LoadBuilt, t);
     EXPECT_TRUE(r.ok()) << r.ToString();
     return t;
   }();
@@ -105,6 +107,62 @@ TEST(TextKeys, EveryKeyTheScreensUseIsInTheTable) {
       if (!HasKey(key)) missing.push_back(key + " (" + list.filename().string() + ")");
   }
   EXPECT_TRUE(missing.empty()) << "listed keys that assets/Tables/Text.csv lacks:\n" << Lines(missing);
+}
+
+// The text keys the data tables name, and the ones the screens build from them.
+std::vector<std::pair<std::string, std::string>> KeysOfTheDataTables(const data::DataTables& t) {
+  std::vector<std::pair<std::string, std::string>> keys;  // key, where it comes from
+  const auto add = [&](const std::string& key, const char* table) {
+    if (!key.empty()) keys.emplace_back(key, table);
+  };
+  for (const auto& m : t.vMonsterStat)
+    for (const std::string* k : {&m.strMonsterName, &m.strMonsterMent, &m.strHeroMent}) add(*k, "Monster");
+  for (const auto& m : t.vWorldBossMonsterInfo)
+    for (const std::string* k : {&m.strMonsterName, &m.strMonsterMent, &m.strHeroMent}) add(*k, "WorldBossMonster");
+  for (const auto& tip : t.vFairyTipInfo) add(tip.strTextCode, "Tip");
+  for (const auto& e : t.vEquipmentData) add(e.strName, "Equipment");
+  for (const auto& a : t.vAchievementInfo) {
+    add(a->strName, "Achievement");
+    add(a->strText, "Achievement");
+  }
+  for (const auto& title : t.vAchievementTitleInfo) add(title.strText, "Title");
+  for (const auto& s : t.vStoryInfo)
+    for (const std::string* k : {&s->strTitleText, &s->strText, &s->strQuestText}) add(*k, "Map_Change");
+  for (const auto& s : t.vHeroSkillInfo)
+    for (const std::string* k : {&s.strSkillName, &s.strSkillText, &s.strSkillNextText, &s.strSkillUnlockText})
+      add(*k, "Skill_Des");
+  for (const auto& i : t.vDropItemInfo) {
+    add(i->strItemName, "Item");
+    add(i->strItemText, "Item");
+  }
+  for (const auto& b : t.vStoreBuffInfo) {
+    add(b.strBuffName, "Store_Buff");
+    add(b.strBuffText, "Store_Buff");
+  }
+  for (const auto* list : {&t.vHealerFairyInfo, &t.vAttackerFairyInfo})
+    for (const auto& f : *list) {
+      add(f->strName, "Fairy");
+      add(f->strSkillComment, "Fairy");
+      // A fairy with levels has an upgrade popup, which shows the comment's "_1" form.
+      const bool levelled = std::any_of(t.vFairyLevelData.begin(), t.vFairyLevelData.end(), [&](const auto& l) {
+        return l.nFairyType == f->nFairyType && l.nFairySkillType == f->nFairyIndex;
+      });
+      if (levelled) add(f->strSkillComment + "_1", "Fairy (upgrade popup)");
+    }
+  return keys;
+}
+
+TEST(TextKeys, EveryKeyTheDataTablesNameIsInTheTable) {
+  data::DataTables tables;
+  const data::TableLoadResult r = tables.LocalDataRead(LoadBuilt);
+  ASSERT_TRUE(r.ok()) << r.ToString();
+  const auto keys = KeysOfTheDataTables(tables);
+  ASSERT_FALSE(keys.empty());
+  std::set<std::string> missing;
+  for (const auto& [key, table] : keys)
+    if (!HasKey(key)) missing.insert(key + " (" + table + ")");
+  EXPECT_TRUE(missing.empty()) << "keys of the data tables that assets/Tables/Text.csv lacks:\n"
+                               << Lines({missing.begin(), missing.end()});
 }
 
 TEST(TextKeys, EveryKeyHasAllSevenTexts) {
