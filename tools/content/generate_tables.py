@@ -95,8 +95,8 @@ WAVES = 1000
 HP_BLOWS = 2.8        # a regular monster takes about this many blows of the reference hero
 BLOWS_TO_FALL = 50.0  # ... and needs about this many blows (beyond defence) to fell it
 DEF_SHARE = 0.05      # its defence takes this share off the hero's blows
-GOLD_FACTOR = 6  # GoldRevisionValue of every row: tier gold = GOLD_FACTOR * 10 * row + 10
-DROP_PERCENT = 20
+GOLD_FACTOR = 6       # GoldRevisionValue of every row: gold = GOLD_FACTOR * 10 * row + 10 ...
+DROP_PERCENT = 20     # chance of a material drop (bosses always drop four)
 
 # Kinds per world and position (17 each). The missile rows follow the game's missile list.
 KIND_NAMES = {
@@ -156,10 +156,11 @@ BOSS_SHARE = {15: 0.62, 16: 0.45}
 
 
 def kind_hp(kind):
-    # Throwers hit from afar and are a little frailer; the sturdy kinds a little tougher.
+    # Throwers hit from afar and are a little frailer; the kinds that come back (Revival) or
+    # turn invincible (Invinchible, EarthQuakeUpgrade) a little tougher.
     if kind in MISSILE_KINDS:
         return 0.8
-    if kind in (12, 21, 11):
+    if kind in (11, 12, 21):
         return 1.15
     return 1.0
 
