@@ -62,13 +62,6 @@ void DataManager::AddRune(RuneType type, int32_t count) {
   if (auto lists = Ports.listRefresher.lock()) lists->UpgradeAllCell(ListViewType::CharacterStatTab);
 }
 
-bool DataManager::isCreatePossibleRune() const {
-  const int64_t last = m_nLastPlayWave;
-  // First wave of the highest wave's block of ten: 1, 11, 21, ...
-  const int64_t start = last - (last - 1) % 10;
-  return m_nNowWave >= start && m_nNowWave <= start + 9;
-}
-
 int32_t DataManager::GetLottery(std::span<const int32_t> per) const {
   int64_t sum = 0;
   for (const int32_t weight : per) sum += std::max(weight, 0);
