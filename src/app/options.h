@@ -9,6 +9,7 @@ namespace app {
 struct Options {
   bool headless = false;
   long frames = -1;
+  int untilWave = 0;  // 0: no wave limit
   std::optional<uint64_t> seed;
   std::string dataDir;
   std::string configFile;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/core/log.h"
+#include "engine/physics/physics_registration.h"
 #include "engine/ui/toolkit_registration.h"
 
 namespace engine::templates {
@@ -22,10 +23,11 @@ Registry& Reg() {
   return r;
 }
 
-// The toolkit's own widgets are registered on first use rather than by static
-// registrars, so a template can name them even when no code refers to their classes.
+// The toolkit's own widgets and the physics components are registered on first use rather
+// than by static registrars, so a template can name them even when no code refers to their
+// classes.
 void EnsureToolkit() {
-  static const bool done = (ui::RegisterToolkitComponents(), true);
+  static const bool done = (ui::RegisterToolkitComponents(), RegisterPhysicsComponents(), true);
   (void)done;
 }
 
