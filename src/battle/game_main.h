@@ -218,6 +218,7 @@ class GameMain : public engine::Component,
   void DecideTreasureChest();
 
   // Helpers.
+  IProgressRules& Progress() const;
   std::string Text(std::string_view key) const;
   void SetLabel(const LabelRef& label, const std::string& text) const;
   void PlaySound(int32_t sound, float volume = 0.6f) const;

@@ -45,10 +45,10 @@ void GameMain::WaveInit(bool FirstFlag) {
   DM->GameResetDataInit();
   DM->GameHeroDataInit(false);
   DM->GameUICountLabelInit();
-  DM->Storyinitialize();
+  Progress().Storyinitialize();
   if (services.menus) services.menus->StoryTabAddList();
   DM->EquipmentInitialize();
-  DM->PlayRewardInitialize();
+  Progress().PlayRewardInitialize();
 
   const int32_t world = WorldOfWave(DM->m_nNowWave);
   // The scrolling background follows the world once it lands.

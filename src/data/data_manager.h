@@ -403,23 +403,6 @@ class DataManager : public engine::Component,
   // ==== end upgrades ====
 
   // ==== Buffs, rewards, stories, achievements (keep additions inside) ====
-  // The battle scene's set-up and wave end call these; the stand-ins in
-  // data_manager_progress_pending.cpp keep the battle running until the rules land.
-  void SetStoryGoldBonus();
-  void AchievementInitialize();
-  // The chapter list up to the highest wave.
-  void Storyinitialize();
-  void PlayRewardInitialize();
-  // Re-applies the buffs still running after a load.
-  void BuffItemActiveInitialize();
-  // ceil(100 x wanted count now / wanted count max) of a chapter; 0 past the list.
-  int32_t GetStoryMissionPercent(int32_t story) const;
-  // The story scenario due after a won wave, marked played; -1 for none.
-  int32_t GetShowStoryFlag();
-  // Opens the first unclaimed hurdle reward that is due; true when one opened.
-  bool HudleReward();
-  // Kill bookkeeping by monster-table row (tier offset included); ignored in boss mode.
-  void AddMonsterKill(int32_t index);
 
   // ==== end progress ====
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/design_space.h"
+#include "battle/game_main.h"
 #include "battle/hero_object.h"
 #include "data/common_header.h"
 #include "data/data_manager.h"
@@ -207,7 +208,8 @@ engine::Routine MonsterObject::DieMotion() {
   if (engine::GameObject* bar = HpBar.get()) engine::GameObject::Destroy(bar);
   DM->ViewUpMonster();
   DM->GameClearCheck();
-  DM->AddMonsterKill(m_nIndex);
+  if (const battle::GameMain* gm = battle::GameMain::Current(); gm && gm->services.progress)
+    gm->services.progress->AddMonsterKill(m_nIndex);
   engine::GameObject::Destroy(gameObject());
 }
 
