@@ -17,6 +17,7 @@
 #include "engine/core/settings.h"
 #include "engine/audio/audio_recorder.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/demo_scene.h"
 #ifdef QB_WITH_SDL
 #include "engine/backend/sdl/sdl_audio.h"
 #include "engine/backend/sdl/sdl_backend.h"
@@ -65,6 +66,8 @@ int main(int argc, char** argv) {
   cli.add_option("--assets", o.assetDir, "Built asset folder (default: the build's)")->check(CLI::ExistingDirectory);
   cli.add_option("--log-file", o.logFile, "Also append the debug log to FILE");
   cli.add_flag("-v,--verbose", o.verbose, "Log debug lines");
+  cli.add_option("--screenshot", o.screenshot, "Save the last frame (--frames, default 1) as a PNG file and stop");
+  cli.add_option("--demo", o.demo, "Show a demo scene instead of the game (ui)")->check(CLI::IsMember({"ui"}));
   CLI11_PARSE(cli, argc, argv);
 
   if (o.verbose) engine::log::SetLevel(engine::log::Level::Debug);
@@ -87,9 +90,18 @@ int main(int argc, char** argv) {
   }
   app::ApplyInstallationSettings();
 
+  if (!o.screenshot.empty() && o.headless) {
+    std::cerr << "quillbarrow: --screenshot needs the window; leave out --headless\n";
+    return 2;
+  }
+  if (!o.screenshot.empty() && o.frames < 1) o.frames = 1;
   int exitCode = 0;
   auto backend = MakeBackend(o, &exitCode);
   if (!backend) return exitCode;
+#ifdef QB_WITH_SDL
+  auto* window = dynamic_cast<engine::SdlBackend*>(backend.get());
+  if (window && !o.screenshot.empty()) window->CaptureFrame(o.frames, o.screenshot);
+#endif
 
   engine::EngineOptions eo;
   if (o.seed) {
@@ -100,9 +112,21 @@ int main(int argc, char** argv) {
   engine::RenderModule::Install();
   InstallAudio(o);
   app::RegisterScenes();
-  if (!eng.scenes().LoadNow(app::FirstScene())) return 1;
+  std::string first = app::FirstScene();
+  if (o.demo == "ui") {
+    engine::SceneManager::RegisterScene(engine::ui::kDemoSceneName, engine::ui::BuildDemoScene);
+    first = engine::ui::kDemoSceneName;
+  }
+  if (!eng.scenes().LoadNow(first)) return 1;
   const long frames = eng.Run(o.frames);
   engine::Settings::Save();
   engine::log::Info("stopped after " + std::to_string(frames) + " frames");
+#ifdef QB_WITH_SDL
+  if (window && !o.screenshot.empty() && !window->captured()) {
+    std::cerr << "quillbarrow: no screenshot saved: "
+              << (window->captureError().empty() ? "stopped before that frame" : window->captureError()) << "\n";
+    return 1;
+  }
+#endif
   return 0;
 }

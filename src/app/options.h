@@ -14,7 +14,9 @@ struct Options {
   std::string configFile;
   std::string assetDir;
   std::string logFile;
+  std::string screenshot;
   bool verbose = false;
+  std::string demo;  // "ui": the interface toolkit's demo scene
 };
 
 }  // namespace app

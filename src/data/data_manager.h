@@ -19,6 +19,7 @@
 #include "data/data_manager_fields.h"
 #include "data/data_manager_stats_fields.h"
 #include "data/define_enum.h"
+#include "data/ports/battle_services.h"
 #include "data/ports/interface_services.h"
 #include "data/ports/upgrade_ports.h"
 #include "data/tables/data_tables.h"
@@ -229,6 +230,83 @@ class DataManager : public engine::Component,
   // ==== end stats ====
 
   // ==== Combat resolution and drops (keep additions inside) ====
+  // Blows between the hero and the monsters, the wave's win, drops and boss tickets. The
+  // battle scene's own objects are reached through GM, BattlePorts and the fighter ports.
+  data::BattlePorts BattlePorts;
+
+  // -- Hero blows (on the head of MonsterAttackList), missiles and area skills --
+  // Some monster attacks, is about to, or has touched the hero.
+  bool GetAttackPossibleMonster() const;
+  // The blow would leave the head of the attack list below 0 HP (defence not counted).
+  bool AttackOnePunchMonster(float attackDamage) const;
+  void AttackOneMonster(float attackDamage, bool isCritical, bool OneShotFlag);
+  // A sword-energy shot / a bonus missile hits the monster.
+  void AttackMonster(const std::shared_ptr<data::IMonster>& monster);
+  void AttackBonusMissileMonster(const std::shared_ptr<data::IMonster>& monster);
+  void AttackOneMonsters(float attackDamage, const std::shared_ptr<data::IMonster>& mObject, bool isCritical,
+                         bool BonusMissile);
+  void AttackAllMonsterInScreen();
+  // The automatic area skill is worth using: enough monsters on screen.
+  bool isPossibleAllMonsterAttackInScreen() const;
+  void FreezeAllMonsterInScreen();
+
+  // -- Monster blows on the hero --
+  void AttackHeroToMonster(float attackDamage, const std::shared_ptr<data::IMonster>& MObject, bool CriticalFlag);
+  void AttackHeroToMonsterMissile(float attackDamage);
+  // A hero hit of `damage` taken by a monster: the boss score grows in boss mode, the
+  // monster's HP falls otherwise. Gives what was taken (see data::MonsterDamageTaken).
+  int32_t ApplyHitToMonster(OrvStatus& monsterStat, float damage);
+
+  // -- The wave's end --
+  // One monster of the wave has finished dying; the last one wins the wave (normal mode).
+  void GameClearCheck();
+  bool GetGameClearFlag() const;
+  void SetGameResult(DefineEnum::GameResultType type);
+  // Lifts the gauge of the head of the attack list above the other monsters'.
+  void ViewUpMonster();
+  void MonsterAllStop();
+
+  float GetFairyAbility(DefineEnum::FairyType type, DefineEnum::FairyAbilityType ability) const;
+
+  // -- Timed effects of combat. The two shakes are run by the caller on one of its own
+  // objects; the sword lock runs on this object. --
+  engine::Routine CameraShake(float duration, float strength);
+  engine::Routine ObjectShake(engine::GameObject* trans, float EndTime, float Shake);
+  void SwordLockMonster();
+  void AttackHealActiveSetting(bool flag);
+
+  // -- Bonus missiles and the nearest monster --
+  void CreateBonusMissile(float sx, float sy, float sz, float ex, float ey, float ez);
+  std::shared_ptr<data::IMonster> GetNearMonsterObject() const;
+  engine::Vec3 GetNearMonsterPosition() const;
+
+  // -- Drops. z is not used: every drop lies at z 0 on the drop layer CoinParent, and
+  // collides only with the ground of its lane (1-5). --
+  void CreateCoin(float x, float y, float z, int32_t gold, int32_t groundIndex, bool isBonusFlag);
+  void TreasureCreateCoin(float x, float y, float z, int32_t gold, int32_t groundIndex, bool isBonusFlag);
+  // 21 bursts of the full gold, one each time more than 0.05 s of fixed steps has passed.
+  void BossCreateCoin(float x, float y, float z, int32_t gold, int32_t groundIndex);
+  // Material 0-3 of the monster-table row; anything else makes nothing.
+  void CreateItem(float x, float y, float z, int32_t Monsterindex, int32_t ItemIndex, int32_t GroundIndex, bool boss);
+  void CreateRune(float x, float y, float z, DefineEnum::RuneType type, int32_t count, int32_t GroundIndex, bool boss);
+  // At most one ticket chance per 35 s of play; it yields a ticket only past wave 20.
+  void CreateTicket(float x, float y, float z, int32_t Count, int32_t GroundIndex, bool boss);
+  // The drop rolls of a killed monster: its rune stones (inside the rune window) and its
+  // material by chance; a boss drops all four materials.
+  void CreateKillDrops(float x, float y, int32_t monsterRow, int32_t material, float dropItemPercent,
+                       int32_t groundIndex, bool boss);
+  // Rune stones drop while the current wave lies in the ten-wave block of the furthest wave.
+  bool isCreatePossibleRune() const;
+
+  void CoinAllDelete();
+  void CoinFastGetAll(float delay);
+  void ItemAllDelete();
+  void ItemFastGetAll(float delay);
+
+  // -- Boss tickets. The cap is twice the ticket price of the furthest wave's stage. --
+  void AddTicket(int32_t count, bool coupon);
+  void UseTicket(int32_t count);
+  int32_t GetTicketCap() const;
 
   // ==== end combat ====
 

@@ -80,8 +80,7 @@ Layout Reference(const SaveRecord& r) {
   o.B(r.bReviewPopupCompleteFlag);
   o.N(r.vStoreBuffAdSteps.size());
   for (const auto& s : r.vStoreBuffAdSteps) o.I32(s.m_vStoreBuffAddData), o.B(s.m_vStoreBuffActiveFlag);
-  o.Mark("vSkillUsedInfo");
-  for (const auto& s : r.vSkillUsedInfo) o.I32(s.eNowUsedState), o.I32(s.eNowUsedState == 0 ? 0 : s.nWaitTime);
+  for (const auto& s : r.vSkillUsedInfo) o.I32(s.eNowUsedState), o.I32(s.nWaitTime);
   for (bool v : r.m_bTutorialProgress) o.B(v);
   o.N(r.vHudleRewardData.size());
   for (bool v : r.vHudleRewardData) o.B(v);
@@ -135,7 +134,6 @@ void PutI32(Bytes& bytes, size_t at, int32_t v) {
 TEST(SaveCodec, WritesTheLayoutExactlyWithItsTrailer) {
   SaveRecord withId = savetool::SampleRecord(8);
   withId.UniqueID = "abc";
-  withId.vSkillUsedInfo[2] = {0, 77};  // NotUse: the wait is written as 0
   SaveRecord noClock = savetool::SampleRecord(4);
   ASSERT_FALSE(noClock.ServerRealTime.has_value());
   for (const SaveRecord& r : {SaveRecord{}, withId, noClock, savetool::SampleRecord(10)}) {
@@ -146,8 +144,6 @@ TEST(SaveCodec, WritesTheLayoutExactlyWithItsTrailer) {
   const Layout id = Reference(withId);
   EXPECT_EQ(Bytes(id.bytes.begin() + id.at.at("UniqueID"), id.bytes.begin() + id.at.at("UniqueID") + 7),
             (Bytes{3, 0, 0, 0, 'a', 'b', 'c'}));
-  const size_t wait = id.at.at("vSkillUsedInfo") + 2 * 8 + 4;
-  EXPECT_EQ(Bytes(id.bytes.begin() + wait, id.bytes.begin() + wait + 4), (Bytes{0, 0, 0, 0}));
   const Layout fresh = Reference(SaveRecord{});
   EXPECT_EQ(fresh.bytes[fresh.at.at("UniqueID")], 0);
   const Layout clock = Reference(noClock);

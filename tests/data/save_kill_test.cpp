@@ -29,9 +29,12 @@ class StressChild {
     posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, fds[0]);
     posix_spawn_file_actions_addclose(&actions, fds[1]);
+    // A killed process loses nothing the kernel already has, so flushing to storage (which
+    // guards against power loss) only slows the loop.
     std::string tool = QB_SAVETOOL, command = "stress", fromOption = "--from", fromText = std::to_string(from);
-    std::string rootText = root;
-    char* argv[] = {tool.data(), command.data(), rootText.data(), fromOption.data(), fromText.data(), nullptr};
+    std::string rootText = root, noSync = "--no-sync";
+    char* argv[] = {tool.data(),     command.data(),  rootText.data(), fromOption.data(),
+                    fromText.data(), noSync.data(),   nullptr};
     if (posix_spawn(&m_pid, tool.c_str(), &actions, nullptr, argv, environ) != 0) m_pid = -1;
     posix_spawn_file_actions_destroy(&actions);
     ::close(fds[1]);

@@ -141,16 +141,32 @@ TEST_F(SaveLoader, FallsBackThroughEveryCopyAndSetsBadOnesAside) {
 }
 
 TEST_F(SaveLoader, ARecordThatDoesNotFitTheStateIsRefusedWhole) {
-  data::SaveRecord tooMany = savetool::SampleRecord(1);
-  tooMany.vHealerFairyInfo.assign(6, 0);  // sample 2 has 5
-  Write(Path("Data"), qbtest::Enciphered(tooMany));
-  Write(Path("Data_Back"), SampleSave(2));
-  state.limits = {.vAttackerFairyInfo = 10, .vHealerFairyInfo = 5, .vHudleRewardData = 100, .vOnlineAchievementInfo = 100};
-  const data::StartupLoadReport report = Load();
-  EXPECT_EQ(report.eSource, SaveSource::KeptPrevious);
-  ASSERT_EQ(state.applied.size(), 1u);
-  EXPECT_EQ(state.applied[0].first.m_nGold, 2);
-  EXPECT_NE(logged.find("vHealerFairyInfo"), std::string::npos);
+  struct Case {
+    const char* name;
+    void (*spoil)(data::SaveRecord&);
+    const char* reason;
+  };
+  for (const Case& c : {Case{"more fairies than the game has", [](data::SaveRecord& r) { r.vHealerFairyInfo.assign(6, 0); },
+                             "vHealerFairyInfo"},
+                        Case{"an unknown fairy state", [](data::SaveRecord& r) { r.vAttackerFairyInfo[0] = 3; },
+                             "vAttackerFairyInfo"},
+                        Case{"an unknown skill state", [](data::SaveRecord& r) { r.vSkillUsedInfo[9].eNowUsedState = -1; },
+                             "vSkillUsedInfo"}}) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(root);
+    data::SaveRecord spoiled = savetool::SampleRecord(1);
+    c.spoil(spoiled);
+    Write(Path("Data"), qbtest::Enciphered(spoiled));
+    Write(Path("Data_Back"), SampleSave(2));
+    state = {};
+    state.limits = {.vAttackerFairyInfo = 10, .vHealerFairyInfo = 5, .vHudleRewardData = 100, .vOnlineAchievementInfo = 100};
+    logged.clear();
+    const data::StartupLoadReport report = Load();
+    EXPECT_EQ(report.eSource, SaveSource::KeptPrevious);
+    ASSERT_EQ(state.applied.size(), 1u);
+    EXPECT_EQ(state.applied[0].first.m_nGold, 2);
+    EXPECT_NE(logged.find(c.reason), std::string::npos) << logged;
+  }
 }
 
 // After a load that had to fall back, saving goes on without writing over any good copy.

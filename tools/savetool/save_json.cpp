@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <type_traits>
 
+#include "data/save/save_record_fields.h"
+
 namespace savetool {
 
 namespace {
@@ -12,103 +14,17 @@ namespace {
 using data::DateTime;
 using Json = nlohmann::ordered_json;
 
-// Each record's fields by name, in file order; one list serves writing and reading.
+template <class T>
+constexpr bool kIsRecord = data::kIsSavedEntry<T> || std::is_same_v<T, data::SaveRecord>;
+
+// Each record's fields by name, in file order, from the game's own list.
 template <class R, class V>
 void Visit(R& r, V&& v) {
-  using T = std::remove_const_t<R>;
-  if constexpr (std::is_same_v<T, data::SavedAchievement>) {
-    v("nIndex", r.nIndex), v("nOrder", r.nOrder), v("nRewardConditionCount", r.nRewardConditionCount),
-        v("nRewardConditionCountMax", r.nRewardConditionCountMax), v("bCompleteFlag", r.bCompleteFlag);
-  } else if constexpr (std::is_same_v<T, data::SavedStory>) {
-    v("nIndex", r.nIndex), v("nWantedNowCount", r.nWantedNowCount), v("bCompleteFlag", r.bCompleteFlag),
-        v("bStoryScenePlayFlag", r.bStoryScenePlayFlag);
-  } else if constexpr (std::is_same_v<T, data::SavedSkill>) {
-    v("nSkillLevel", r.nSkillLevel), v("bSkillUnlockStateFlag", r.bSkillUnlockStateFlag);
-  } else if constexpr (std::is_same_v<T, data::SavedStoreBuff>) {
-    v("nTimeMilliseconds", r.nTimeMilliseconds), v("bUseFlag", r.bUseFlag);
-  } else if constexpr (std::is_same_v<T, data::SavedStoreBuffAdStep>) {
-    v("m_vStoreBuffAddData", r.m_vStoreBuffAddData), v("m_vStoreBuffActiveFlag", r.m_vStoreBuffActiveFlag);
-  } else if constexpr (std::is_same_v<T, data::SavedSkillUsed>) {
-    v("eNowUsedState", r.eNowUsedState), v("nWaitTime", r.nWaitTime);
-  } else if constexpr (std::is_same_v<T, data::SavedRune>) {
-    v("nRuneLevel", r.nRuneLevel), v("nRuneValue", r.nRuneValue);
-  } else if constexpr (std::is_same_v<T, data::SavedFairyLevel>) {
-    v("nFiaryType", r.nFiaryType), v("nFiarySkillType", r.nFiarySkillType), v("nFairyNowLevel", r.nFairyNowLevel);
-  } else if constexpr (std::is_same_v<T, data::SavedBossStage>) {
-    v("nBestScore", r.nBestScore), v("nBestStep", r.nBestStep), v("bStageClearFlag", r.bStageClearFlag);
-  } else {
-    static_assert(std::is_same_v<T, data::SaveRecord>);
-    v("nVersion", r.nVersion);
-    v("m_bFirstPlayFlag", r.m_bFirstPlayFlag);
-    v("m_nGold", r.m_nGold);
-    v("m_nMagicStone", r.m_nMagicStone);
-    v("m_nAccMagicStone", r.m_nAccMagicStone);
-    v("m_nNowWave", r.m_nNowWave);
-    v("m_nAccGold", r.m_nAccGold);
-    v("m_nDeathAfterLiveCount", r.m_nDeathAfterLiveCount);
-    v("m_nTouchHealCount", r.m_nTouchHealCount);
-    v("m_nDeathCount", r.m_nDeathCount);
-    v("m_nSkillUseCount", r.m_nSkillUseCount);
-    v("m_nCharacterUpgradeCount", r.m_nCharacterUpgradeCount);
-    v("m_nSkillUpgradeCount", r.m_nSkillUpgradeCount);
-    v("m_nMonsterKillCount", r.m_nMonsterKillCount);
-    v("m_nGetItemCount", r.m_nGetItemCount);
-    v("m_nTreasureBoxGetCount", r.m_nTreasureBoxGetCount);
-    v("m_nEquipmentUpgradeCount", r.m_nEquipmentUpgradeCount);
-    v("m_nWatchAdCount", r.m_nWatchAdCount);
-    v("m_nMonsterKillScore", r.m_nMonsterKillScore);
-    v("m_nLastPlayWave", r.m_nLastPlayWave);
-    v("m_nHeroAttLevel", r.m_nHeroAttLevel);
-    v("m_nHeroSwordLevel", r.m_nHeroSwordLevel);
-    v("m_nHeroHpLevel", r.m_nHeroHpLevel);
-    v("m_nHeroDefLevel", r.m_nHeroDefLevel);
-    v("m_nHeroCriticalLevel", r.m_nHeroCriticalLevel);
-    v("m_nHeroRecoveryLevel", r.m_nHeroRecoveryLevel);
-    v("TotalPlayTime", r.TotalPlayTime);
-    v("m_bBGMFlag", r.m_bBGMFlag);
-    v("m_bSoundFlag", r.m_bSoundFlag);
-    v("m_bPushNotificationFlag", r.m_bPushNotificationFlag);
-    v("m_nFreeRevivalCount", r.m_nFreeRevivalCount);
-    v("m_vEquipStorage", r.m_vEquipStorage);
-    v("m_nAchievementCompleteCount", r.m_nAchievementCompleteCount);
-    v("m_vAchievementData", r.m_vAchievementData);
-    v("m_vStoryData", r.m_vStoryData);
-    v("m_vMonsterDeathCountData", r.m_vMonsterDeathCountData);
-    v("m_vHeroSkillData", r.m_vHeroSkillData);
-    v("m_vHeroItemData", r.m_vHeroItemData);
-    v("m_vStoreBuffData", r.m_vStoreBuffData);
-    v("vAttackerFairyInfo", r.vAttackerFairyInfo);
-    v("vHealerFairyInfo", r.vHealerFairyInfo);
-    v("m_vPlayRewardData", r.m_vPlayRewardData);
-    v("PlayRewardTime", r.PlayRewardTime);
-    v("nReviewPopupActiveCount", r.nReviewPopupActiveCount);
-    v("bReviewPopupCompleteFlag", r.bReviewPopupCompleteFlag);
-    v("vStoreBuffAdSteps", r.vStoreBuffAdSteps);
-    v("vSkillUsedInfo", r.vSkillUsedInfo);
-    v("m_bTutorialProgress", r.m_bTutorialProgress);
-    v("vHudleRewardData", r.vHudleRewardData);
-    v("vReservedBlock", r.vReservedBlock);
-    v("vOnlineAchievementInfo", r.vOnlineAchievementInfo);
-    v("AdLimitTimeDate", r.AdLimitTimeDate);
-    v("bReservedByte", r.bReservedByte);
-    v("m_vRuneInfoList", r.m_vRuneInfoList);
-    v("UniqueID", r.UniqueID);
-    v("nNowMissionIndex", r.nNowMissionIndex);
-    v("nNowMissionCompleteValue", r.nNowMissionCompleteValue);
-    v("ServerRealTime", r.ServerRealTime);
-    v("vFairyLevelInfo", r.vFairyLevelInfo);
-    v("BossTicket", r.BossTicket);
-    v("CreateTicketTime", r.CreateTicketTime);
-    v("vWorldBossStageData", r.vWorldBossStageData);
-    v("PurchaseFlag", r.PurchaseFlag);
-    v("FreeHeartFactoryDate", r.FreeHeartFactoryDate);
-    v("sFreeHeartFactoryTodayCount", r.sFreeHeartFactoryTodayCount);
-    v("FreeHeartFactoryWaitDate", r.FreeHeartFactoryWaitDate);
-  }
+  if constexpr (std::is_same_v<std::remove_const_t<R>, data::SaveRecord>)
+    data::VisitSaveRecord(r, v);
+  else
+    data::VisitEntry(r, v);
 }
-
-template <class T>
-constexpr bool kIsRecord = std::is_class_v<T> && !std::is_same_v<T, std::string> && !std::is_same_v<T, DateTime>;
 
 // ---- writing ----
 
@@ -143,7 +59,7 @@ template <class T>
   requires kIsRecord<T>
 Json Out(const T& record) {
   Json o = Json::object();
-  Visit(record, [&](const char* name, const auto& field) { o[name] = Out(field); });
+  Visit(record, [&](const char* name, const auto& field, std::size_t = 0) { o[name] = Out(field); });
   return o;
 }
 
@@ -208,7 +124,7 @@ template <class T>
 void In(const Json& j, T& record, const std::string& path) {
   if (!j.is_object()) Bad(path, "expected an object");
   std::set<std::string> known;
-  Visit(record, [&](const char* name, auto& field) {
+  Visit(record, [&](const char* name, auto& field, std::size_t = 0) {
     known.insert(name);
     const std::string at = path.empty() ? std::string(name) : path + "." + name;
     const auto it = j.find(name);

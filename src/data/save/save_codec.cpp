@@ -11,13 +11,12 @@ namespace data {
 
 namespace {
 
+using save_fields::BinaryIn;
+using save_fields::BinaryOut;
 using save_fields::FieldReader;
 
 constexpr std::array<uint8_t, 4> kTrailerMagic = {'Q', 'B', 'c', 'k'};
 constexpr std::size_t kDigestBytes = kSaveTrailerBytes - kTrailerMagic.size();
-constexpr std::size_t kRuneBytes = 8;
-constexpr std::size_t kFairyLevelBytes = 12;
-constexpr std::size_t kBossStageBytes = 8 + 4 + 1;
 
 std::optional<std::array<uint8_t, kDigestBytes>> Digest(std::span<const uint8_t> bytes) {
   std::array<uint8_t, EVP_MAX_MD_SIZE> full{};
@@ -40,114 +39,16 @@ bool Refuse(std::string* error, const std::string& why) {
   return false;
 }
 
-void ReadDates(FieldReader& f, std::vector<DateTime>& out) {
-  const std::size_t n = f.Count(8, kSavedAdSlots);
-  out.clear();
-  for (std::size_t i = 0; i < n && f.ok(); ++i) out.push_back(f.Date());
-}
-
-void WriteDates(engine::BinaryWriter& w, const std::vector<DateTime>& dates) {
-  w.WriteInt32(static_cast<int32_t>(dates.size()));
-  for (const DateTime d : dates) save_fields::WriteDate(w, d);
-}
-
-// Fields 52 to 66 of the current layout.
-void ReadLateFields(FieldReader& f, SaveRecord& r) {
-  f.Field("AdLimitTimeDate");
-  ReadDates(f, r.AdLimitTimeDate);
-  f.Field("bReservedByte");
-  r.bReservedByte = f.Bool();
-  f.Field("m_vRuneInfoList");
-  const std::size_t runes = f.Count(kRuneBytes, kSavedRuneTypes);
-  r.m_vRuneInfoList.clear();
-  for (std::size_t i = 0; i < runes && f.ok(); ++i) {
-    SavedRune rune;
-    rune.nRuneLevel = f.Int32();
-    rune.nRuneValue = f.Int32();
-    r.m_vRuneInfoList.push_back(rune);
-  }
-  f.Field("UniqueID");
-  r.UniqueID = f.Text();
-  f.Field("nNowMissionIndex");
-  r.nNowMissionIndex = f.Int32();
-  f.Field("nNowMissionCompleteValue");
-  r.nNowMissionCompleteValue = f.Int32();
-  f.Field("ServerRealTime");
-  r.ServerRealTime.reset();
-  if (f.Bool()) r.ServerRealTime = f.Date();
-  f.Field("vFairyLevelInfo");
-  const std::size_t levels = f.Count(kFairyLevelBytes, kMaxSavedListEntries);
-  r.vFairyLevelInfo.clear();
-  for (std::size_t i = 0; i < levels && f.ok(); ++i) {
-    SavedFairyLevel level;
-    level.nFiaryType = f.Int32();
-    level.nFiarySkillType = f.Int32();
-    level.nFairyNowLevel = f.Int32();
-    r.vFairyLevelInfo.push_back(level);
-  }
-  f.Field("BossTicket");
-  r.BossTicket = f.Int32();
-  f.Field("CreateTicketTime");
-  r.CreateTicketTime = f.Int32();
-  f.Field("vWorldBossStageData");
-  const std::size_t stages = f.Count(kBossStageBytes, kMaxSavedListEntries);
-  r.vWorldBossStageData.clear();
-  for (std::size_t i = 0; i < stages && f.ok(); ++i) {
-    SavedBossStage stage;
-    stage.nBestScore = f.Int64();
-    stage.nBestStep = f.Int32();
-    stage.bStageClearFlag = f.Bool();
-    r.vWorldBossStageData.push_back(stage);
-  }
-  f.Field("PurchaseFlag");
-  r.PurchaseFlag = f.Bool();
-  f.Field("FreeHeartFactoryDate");
-  r.FreeHeartFactoryDate = f.Date();
-  f.Field("sFreeHeartFactoryTodayCount");
-  r.sFreeHeartFactoryTodayCount = f.Int32();
-  f.Field("FreeHeartFactoryWaitDate");
-  r.FreeHeartFactoryWaitDate = f.Date();
-  f.Field("end");
-}
-
-void WriteLateFields(engine::BinaryWriter& w, const SaveRecord& r) {
-  WriteDates(w, r.AdLimitTimeDate);
-  w.WriteBool(r.bReservedByte);
-  w.WriteInt32(static_cast<int32_t>(r.m_vRuneInfoList.size()));
-  for (const SavedRune& rune : r.m_vRuneInfoList) {
-    w.WriteInt32(rune.nRuneLevel);
-    w.WriteInt32(rune.nRuneValue);
-  }
-  save_fields::WriteText(w, r.UniqueID);
-  w.WriteInt32(r.nNowMissionIndex);
-  w.WriteInt32(r.nNowMissionCompleteValue);
-  w.WriteBool(r.ServerRealTime.has_value());
-  if (r.ServerRealTime) save_fields::WriteDate(w, *r.ServerRealTime);
-  w.WriteInt32(static_cast<int32_t>(r.vFairyLevelInfo.size()));
-  for (const SavedFairyLevel& level : r.vFairyLevelInfo) {
-    w.WriteInt32(level.nFiaryType);
-    w.WriteInt32(level.nFiarySkillType);
-    w.WriteInt32(level.nFairyNowLevel);
-  }
-  w.WriteInt32(r.BossTicket);
-  w.WriteInt32(r.CreateTicketTime);
-  w.WriteInt32(static_cast<int32_t>(r.vWorldBossStageData.size()));
-  for (const SavedBossStage& stage : r.vWorldBossStageData) {
-    w.WriteInt64(stage.nBestScore);
-    w.WriteInt32(stage.nBestStep);
-    w.WriteBool(stage.bStageClearFlag);
-  }
-  w.WriteBool(r.PurchaseFlag);
-  save_fields::WriteDate(w, r.FreeHeartFactoryDate);
-  w.WriteInt32(r.sFreeHeartFactoryTodayCount);
-  save_fields::WriteDate(w, r.FreeHeartFactoryWaitDate);
+bool TooLarge(std::span<const uint8_t> bytes, std::string* error) {
+  if (bytes.size() <= kMaxSaveFileBytes) return false;
+  return !Refuse(error, "record of " + std::to_string(bytes.size()) + " bytes is larger than any save");
 }
 
 std::optional<SaveRecord> ReadAllFields(std::span<const uint8_t> bytes, bool trailerChecked, std::string* error) {
   FieldReader f(bytes);
   SaveRecord r;
-  save_fields::ReadCommonFields(f, r);
-  ReadLateFields(f, r);
+  VisitSaveRecord(r, BinaryIn(f));
+  f.Field("end");
   if (!f.ok()) {
     Refuse(error, f.error());
     return std::nullopt;
@@ -164,23 +65,19 @@ std::optional<SaveRecord> ReadAllFields(std::span<const uint8_t> bytes, bool tra
   return r;
 }
 
-bool CheckOlderWritable(const OlderSaveRecord& older, std::string* why) {
-  if (!save_fields::CheckWritable(older.record, why)) return false;
-  if (older.vCouponUseData.size() > kMaxSavedListEntries) return Refuse(why, "too many used coupon codes");
-  const auto tooLong = [](const std::string& s) { return s.size() > kMaxSavedTextBytes; };
-  if ((older.m_strCouponDataMD5 && tooLong(*older.m_strCouponDataMD5)) ||
-      std::any_of(older.vCouponUseData.begin(), older.vCouponUseData.end(), tooLong))
-    return Refuse(why, "a coupon text is too long");
-  return true;
+template <class Visit>
+bool Writable(Visit visit, std::string* error) {
+  save_fields::WithinBounds bounds;
+  visit(bounds);
+  return bounds.ok() || Refuse(error, bounds.why());
 }
 
 }  // namespace
 
 std::optional<std::vector<uint8_t>> Serialize(const SaveRecord& record, std::string* error) {
-  if (!save_fields::CheckWritable(record, error)) return std::nullopt;
+  if (!Writable([&](auto& v) { VisitSaveRecord(record, v); }, error)) return std::nullopt;
   engine::BinaryWriter w;
-  save_fields::WriteCommonFields(w, record);
-  WriteLateFields(w, record);
+  VisitSaveRecord(record, BinaryOut(w));
   const std::optional<std::array<uint8_t, kDigestBytes>> digest = Digest(w.bytes());
   if (!digest) {
     Refuse(error, "cannot compute the record's check value");
@@ -192,10 +89,7 @@ std::optional<std::vector<uint8_t>> Serialize(const SaveRecord& record, std::str
 }
 
 std::optional<SaveRecord> Deserialize(std::span<const uint8_t> bytes, std::string* error) {
-  if (bytes.size() > kMaxSaveFileBytes) {
-    Refuse(error, "record of " + std::to_string(bytes.size()) + " bytes is larger than any save");
-    return std::nullopt;
-  }
+  if (TooLarge(bytes, error)) return std::nullopt;
   if (!HasTrailerMagic(bytes)) return ReadAllFields(bytes, false, error);
   const std::span<const uint8_t> body = bytes.first(bytes.size() - kSaveTrailerBytes);
   const std::optional<std::array<uint8_t, kDigestBytes>> digest = Digest(body);
@@ -208,63 +102,30 @@ std::optional<SaveRecord> Deserialize(std::span<const uint8_t> bytes, std::strin
 
 std::optional<OlderSaveRecord> DeserializeOlder(std::span<const uint8_t> bytes, OlderSaveExtent extent,
                                                 std::string* error) {
-  if (bytes.size() > kMaxSaveFileBytes) {
-    Refuse(error, "record of " + std::to_string(bytes.size()) + " bytes is larger than any save");
-    return std::nullopt;
-  }
+  if (TooLarge(bytes, error)) return std::nullopt;
   FieldReader f(bytes);
   OlderSaveRecord older;
-  SaveRecord& r = older.record;
-  save_fields::ReadCommonFields(f, r);
-  f.Field("coupon digest");
-  if (f.Bool()) older.m_strCouponDataMD5 = f.Text();
-  f.Field("used coupon codes");
-  const std::size_t codes = f.Count(4, kMaxSavedListEntries);
-  for (std::size_t i = 0; i < codes && f.ok(); ++i) older.vCouponUseData.push_back(f.Text());
-  f.Field("AdLimitTimeDate");
-  ReadDates(f, r.AdLimitTimeDate);
-  if (extent == OlderSaveExtent::File) {
-    older.bHasLateFields = true;
-    f.Field("bReservedByte");
-    r.bReservedByte = f.Bool();
-    f.Field("BossTicket");
-    r.BossTicket = f.Int32();
-    f.Field("CreateTicketTime");
-    r.CreateTicketTime = f.Int32();
-    f.Field("FreeHeartFactoryDate");
-    r.FreeHeartFactoryDate = f.Date();
-    f.Field("sFreeHeartFactoryTodayCount");
-    r.sFreeHeartFactoryTodayCount = f.Int32();
-    f.Field("FreeHeartFactoryWaitDate");
-    r.FreeHeartFactoryWaitDate = f.Date();
-  }
+  VisitCommonFields(older.record, BinaryIn(f));
+  VisitOlderTail(older, extent, BinaryIn(f));
   f.Field("end");
   if (!f.ok()) {
     Refuse(error, f.error());
     return std::nullopt;
   }
+  older.bHasLateFields = extent == OlderSaveExtent::File;
   return older;
 }
 
 std::optional<std::vector<uint8_t>> SerializeOlder(const OlderSaveRecord& older, OlderSaveExtent extent,
                                                    std::string* error) {
-  if (!CheckOlderWritable(older, error)) return std::nullopt;
-  const SaveRecord& r = older.record;
+  const auto visit = [&](auto& v) {
+    VisitCommonFields(older.record, v);
+    VisitOlderTail(older, extent, v);
+  };
+  if (!Writable(visit, error)) return std::nullopt;
   engine::BinaryWriter w;
-  save_fields::WriteCommonFields(w, r);
-  w.WriteBool(older.m_strCouponDataMD5.has_value());
-  if (older.m_strCouponDataMD5) save_fields::WriteText(w, *older.m_strCouponDataMD5);
-  w.WriteInt32(static_cast<int32_t>(older.vCouponUseData.size()));
-  for (const std::string& code : older.vCouponUseData) save_fields::WriteText(w, code);
-  WriteDates(w, r.AdLimitTimeDate);
-  if (extent == OlderSaveExtent::File) {
-    w.WriteBool(r.bReservedByte);
-    w.WriteInt32(r.BossTicket);
-    w.WriteInt32(r.CreateTicketTime);
-    save_fields::WriteDate(w, r.FreeHeartFactoryDate);
-    w.WriteInt32(r.sFreeHeartFactoryTodayCount);
-    save_fields::WriteDate(w, r.FreeHeartFactoryWaitDate);
-  }
+  BinaryOut out(w);
+  visit(out);
   return w.Take();
 }
 

@@ -16,22 +16,19 @@
 
 #include "data/save/older_save_record.h"
 #include "data/save/save_record.h"
+#include "data/save/save_record_fields.h"
 
 namespace data {
 
-// Bounds a stored file must keep; anything larger is damage, not progress.
+// A stored record larger than this is damage, not progress. Lists, texts and dates have
+// their bounds in save_record_fields.h.
 inline constexpr std::size_t kMaxSaveFileBytes = std::size_t{4} << 20;
-inline constexpr std::size_t kMaxSavedListEntries = 65536;
-inline constexpr std::size_t kMaxSavedTextBytes = 1024;
-// 9999-12-31 23:59:59.9999999, the last storable date.
-inline constexpr int64_t kMaxSavedDateTicks = 3'155'378'975'999'999'999;
 
 inline constexpr std::size_t kSaveTrailerBytes = 12;
 
 // The plaintext of a record, trailer included. Empty, with the reason, when the record
 // holds something a reader would refuse (a list or text over its bound, a fixed array
 // larger than its size, a date out of range), so the game never writes what it cannot read.
-// A skill whose state is NotUse is written with the wait 0.
 std::optional<std::vector<uint8_t>> Serialize(const SaveRecord& record, std::string* error = nullptr);
 
 // Reads a plaintext record whole. Empty, with the reason, when the data ends early, a count

@@ -17,7 +17,8 @@ struct SaveFitLimits {
   std::size_t vOnlineAchievementInfo = 0;
 };
 
-// Whether every stored list fits the state it goes to; the reason when not.
+// Whether every stored list fits the state it goes to and every stored state number is one
+// the rules know; the reason when not.
 bool RecordFits(const SaveRecord& record, const SaveFitLimits& limits, std::string* why);
 
 // Which reader restores a record: the start-up load, or a cloud snapshot over the running game.

@@ -1,6 +1,7 @@
 #include "data/save/save_state_bridge.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "data/common_header.h"
 #include "data/data_manager.h"
@@ -59,42 +60,95 @@ void SetLevelOne(DataManager& dm, std::size_t i) {
   if (i < dm.vFairyLevelInfo.size() && dm.vFairyLevelInfo[i]) dm.vFairyLevelInfo[i]->nFairyNowLevel = 1;
 }
 
+// The state fields stored as they are, paired with their record fields, so that capture
+// and restore are one list. f(record member, state member).
+const auto kCommonPlain = [](auto&& f) {
+  f(&SaveRecord::m_bFirstPlayFlag, &DataManager::m_bFirstPlayFlag);
+  f(&SaveRecord::m_nGold, &DataManager::m_nGold);
+  f(&SaveRecord::m_nAccMagicStone, &DataManager::m_nAccMagicStone);
+  f(&SaveRecord::m_nNowWave, &DataManager::m_nNowWave);
+  f(&SaveRecord::m_nAccGold, &DataManager::m_nAccGold);
+  f(&SaveRecord::m_nDeathAfterLiveCount, &DataManager::m_nDeathAfterLiveCount);
+  f(&SaveRecord::m_nTouchHealCount, &DataManager::m_nTouchHealCount);
+  f(&SaveRecord::m_nDeathCount, &DataManager::m_nDeathCount);
+  f(&SaveRecord::m_nSkillUseCount, &DataManager::m_nSkillUseCount);
+  f(&SaveRecord::m_nCharacterUpgradeCount, &DataManager::m_nCharacterUpgradeCount);
+  f(&SaveRecord::m_nSkillUpgradeCount, &DataManager::m_nSkillUpgradeCount);
+  f(&SaveRecord::m_nMonsterKillCount, &DataManager::m_nMonsterKillCount);
+  f(&SaveRecord::m_nGetItemCount, &DataManager::m_nGetItemCount);
+  f(&SaveRecord::m_nTreasureBoxGetCount, &DataManager::m_nTreasureBoxGetCount);
+  f(&SaveRecord::m_nEquipmentUpgradeCount, &DataManager::m_nEquipmentUpgradeCount);
+  f(&SaveRecord::m_nWatchAdCount, &DataManager::m_nWatchAdCount);
+  f(&SaveRecord::m_nMonsterKillScore, &DataManager::m_nMonsterKillScore);
+  f(&SaveRecord::m_nLastPlayWave, &DataManager::m_nLastPlayWave);
+  f(&SaveRecord::m_nHeroAttLevel, &DataManager::m_nHeroAttLevel);
+  f(&SaveRecord::m_nHeroSwordLevel, &DataManager::m_nHeroSwordLevel);
+  f(&SaveRecord::m_nHeroHpLevel, &DataManager::m_nHeroHpLevel);
+  f(&SaveRecord::m_nHeroDefLevel, &DataManager::m_nHeroDefLevel);
+  f(&SaveRecord::m_nHeroCriticalLevel, &DataManager::m_nHeroCriticalLevel);
+  f(&SaveRecord::m_nHeroRecoveryLevel, &DataManager::m_nHeroRecoveryLevel);
+  f(&SaveRecord::m_bBGMFlag, &DataManager::m_bBGMFlag);
+  f(&SaveRecord::m_bSoundFlag, &DataManager::m_bSoundFlag);
+  f(&SaveRecord::m_bPushNotificationFlag, &DataManager::m_bPushNotificationFlag);
+  f(&SaveRecord::m_nFreeRevivalCount, &DataManager::m_nFreeRevivalCount);
+  f(&SaveRecord::m_nAchievementCompleteCount, &DataManager::m_nAchievementCompleteCount);
+  f(&SaveRecord::nReviewPopupActiveCount, &DataManager::nReviewPopupActiveCount);
+  f(&SaveRecord::bReviewPopupCompleteFlag, &DataManager::bReviewPopupCompleteFlag);
+};
+
+// Clocks kept as float seconds are stored as whole seconds.
+const auto kCommonClocks = [](auto&& f) {
+  f(&SaveRecord::TotalPlayTime, &DataManager::TotalPlayTime);
+  f(&SaveRecord::PlayRewardTime, &DataManager::PlayRewardTime);
+};
+
+// The boss tickets and the free magic-stone factory, which the older file also holds.
+const auto kTicketAndFactory = [](auto&& f) {
+  f(&SaveRecord::BossTicket, &DataManager::BossTicket);
+  f(&SaveRecord::CreateTicketTime, &DataManager::CreateTicketTime);
+  f(&SaveRecord::FreeHeartFactoryDate, &DataManager::FreeHeartFactoryDate);
+  f(&SaveRecord::sFreeHeartFactoryTodayCount, &DataManager::sFreeHeartFactoryTodayCount);
+  f(&SaveRecord::FreeHeartFactoryWaitDate, &DataManager::FreeHeartFactoryWaitDate);
+};
+
+const auto kMission = [](auto&& f) {
+  f(&SaveRecord::nNowMissionIndex, &DataManager::nNowMissionIndex);
+  f(&SaveRecord::nNowMissionCompleteValue, &DataManager::nNowMissionCompleteValue);
+};
+
+// Restore and Capture run one of the lists above in either direction.
+template <class List>
+void Restore(List list, const SaveRecord& r, DataManager& dm) {
+  list([&](auto stored, auto state) {
+    using Stored = std::remove_cvref_t<decltype(r.*stored)>;
+    using State = std::remove_cvref_t<decltype(dm.*state)>;
+    if constexpr (std::is_same_v<State, float> && std::is_same_v<Stored, int32_t>)
+      dm.*state = static_cast<float>(r.*stored);
+    else
+      dm.*state = r.*stored;
+  });
+}
+
+template <class List>
+void Capture(List list, const DataManager& dm, SaveRecord& r) {
+  list([&](auto stored, auto state) {
+    using Stored = std::remove_cvref_t<decltype(r.*stored)>;
+    using State = std::remove_cvref_t<decltype(dm.*state)>;
+    if constexpr (std::is_same_v<State, float> && std::is_same_v<Stored, int32_t>)
+      r.*stored = Seconds(dm.*state);
+    else
+      r.*stored = dm.*state;
+  });
+}
+
 // Fields 2 to 51, which the current and the older layouts share.
 void ApplyCommonFields(const SaveRecord& r, DataManager& dm, SaveApplyMode mode) {
-  dm.m_bFirstPlayFlag = r.m_bFirstPlayFlag;
-  dm.m_nGold = r.m_nGold;
+  Restore(kCommonPlain, r, dm);
+  Restore(kCommonClocks, r, dm);
   if (mode == SaveApplyMode::StartUp) dm.m_nMagicStone = r.m_nMagicStone;  // a cloud load keeps the stones held
-  dm.m_nAccMagicStone = r.m_nAccMagicStone;
-  dm.m_nNowWave = r.m_nNowWave;
-  dm.m_nAccGold = r.m_nAccGold;
-  dm.m_nDeathAfterLiveCount = r.m_nDeathAfterLiveCount;
-  dm.m_nTouchHealCount = r.m_nTouchHealCount;
-  dm.m_nDeathCount = r.m_nDeathCount;
-  dm.m_nSkillUseCount = r.m_nSkillUseCount;
-  dm.m_nCharacterUpgradeCount = r.m_nCharacterUpgradeCount;
-  dm.m_nSkillUpgradeCount = r.m_nSkillUpgradeCount;
-  dm.m_nMonsterKillCount = r.m_nMonsterKillCount;
-  dm.m_nGetItemCount = r.m_nGetItemCount;
-  dm.m_nTreasureBoxGetCount = r.m_nTreasureBoxGetCount;
-  dm.m_nEquipmentUpgradeCount = r.m_nEquipmentUpgradeCount;
-  dm.m_nWatchAdCount = r.m_nWatchAdCount;
-  dm.m_nMonsterKillScore = r.m_nMonsterKillScore;
-  dm.m_nLastPlayWave = r.m_nLastPlayWave;
   dm.m_nTotalLevel = TierOfWave(dm.m_nNowWave);
-  dm.m_nHeroAttLevel = r.m_nHeroAttLevel;
-  dm.m_nHeroSwordLevel = r.m_nHeroSwordLevel;
-  dm.m_nHeroHpLevel = r.m_nHeroHpLevel;
-  dm.m_nHeroDefLevel = r.m_nHeroDefLevel;
-  dm.m_nHeroCriticalLevel = r.m_nHeroCriticalLevel;
-  dm.m_nHeroRecoveryLevel = r.m_nHeroRecoveryLevel;
-  dm.TotalPlayTime = static_cast<float>(r.TotalPlayTime);
-  dm.m_bBGMFlag = r.m_bBGMFlag;
-  dm.m_bSoundFlag = r.m_bSoundFlag;
-  dm.m_bPushNotificationFlag = r.m_bPushNotificationFlag;
-  dm.m_nFreeRevivalCount = r.m_nFreeRevivalCount;
   for (std::size_t i = 0; i < r.m_vEquipStorage.size(); ++i)
     dm.m_vEquipStorage[static_cast<EquipmentType>(i)] = r.m_vEquipStorage[i];
-  dm.m_nAchievementCompleteCount = r.m_nAchievementCompleteCount;
   for (const SavedAchievement& stored : r.m_vAchievementData) {
     if (stored.nIndex < 0 || static_cast<std::size_t>(stored.nIndex) >= dm.m_vAchievementData.size()) continue;
     for (auto& [key, info] : dm.m_vAchievementData) {
@@ -129,9 +183,6 @@ void ApplyCommonFields(const SaveRecord& r, DataManager& dm, SaveApplyMode mode)
   ByPosition(dm.vHealerFairyInfo, r.vHealerFairyInfo, purchase);
   ByPosition(dm.m_vPlayRewardData, r.m_vPlayRewardData,
              [](DefineStruct::PlayRewardData& p, bool done) { p.bRewardCompleteFlag = done; });
-  dm.PlayRewardTime = static_cast<float>(r.PlayRewardTime);
-  dm.nReviewPopupActiveCount = r.nReviewPopupActiveCount;
-  dm.bReviewPopupCompleteFlag = r.bReviewPopupCompleteFlag;
   for (std::size_t i = 0; i < r.vStoreBuffAdSteps.size() && i < dm.m_vStoreBuffAddData.size(); ++i) {
     dm.m_vStoreBuffAddData[i] = r.vStoreBuffAdSteps[i].m_vStoreBuffAddData;
     dm.m_vStoreBuffActiveFlag[i] = r.vStoreBuffAdSteps[i].m_vStoreBuffActiveFlag;
@@ -159,39 +210,13 @@ void ApplyAdWaits(const std::vector<DateTime>& stored, DataManager& dm) {
 SaveRecord CaptureFrom(const DataManager& dm) {
   SaveRecord r;
   r.nVersion = CommonHeader::GameVersion;
-  r.m_bFirstPlayFlag = dm.m_bFirstPlayFlag;
-  r.m_nGold = dm.m_nGold;
+  Capture(kCommonPlain, dm, r);
+  Capture(kCommonClocks, dm, r);
+  Capture(kTicketAndFactory, dm, r);
+  Capture(kMission, dm, r);
   r.m_nMagicStone = dm.m_nMagicStone;
-  r.m_nAccMagicStone = dm.m_nAccMagicStone;
-  r.m_nNowWave = dm.m_nNowWave;
-  r.m_nAccGold = dm.m_nAccGold;
-  r.m_nDeathAfterLiveCount = dm.m_nDeathAfterLiveCount;
-  r.m_nTouchHealCount = dm.m_nTouchHealCount;
-  r.m_nDeathCount = dm.m_nDeathCount;
-  r.m_nSkillUseCount = dm.m_nSkillUseCount;
-  r.m_nCharacterUpgradeCount = dm.m_nCharacterUpgradeCount;
-  r.m_nSkillUpgradeCount = dm.m_nSkillUpgradeCount;
-  r.m_nMonsterKillCount = dm.m_nMonsterKillCount;
-  r.m_nGetItemCount = dm.m_nGetItemCount;
-  r.m_nTreasureBoxGetCount = dm.m_nTreasureBoxGetCount;
-  r.m_nEquipmentUpgradeCount = dm.m_nEquipmentUpgradeCount;
-  r.m_nWatchAdCount = dm.m_nWatchAdCount;
-  r.m_nMonsterKillScore = dm.m_nMonsterKillScore;
-  r.m_nLastPlayWave = dm.m_nLastPlayWave;
-  r.m_nHeroAttLevel = dm.m_nHeroAttLevel;
-  r.m_nHeroSwordLevel = dm.m_nHeroSwordLevel;
-  r.m_nHeroHpLevel = dm.m_nHeroHpLevel;
-  r.m_nHeroDefLevel = dm.m_nHeroDefLevel;
-  r.m_nHeroCriticalLevel = dm.m_nHeroCriticalLevel;
-  r.m_nHeroRecoveryLevel = dm.m_nHeroRecoveryLevel;
-  r.TotalPlayTime = Seconds(dm.TotalPlayTime);
-  r.m_bBGMFlag = dm.m_bBGMFlag;
-  r.m_bSoundFlag = dm.m_bSoundFlag;
-  r.m_bPushNotificationFlag = dm.m_bPushNotificationFlag;
-  r.m_nFreeRevivalCount = dm.m_nFreeRevivalCount;
   r.m_vEquipStorage.clear();
   ForKeysInOrder(dm.m_vEquipStorage, [&](const int32_t* v) { r.m_vEquipStorage.push_back(v ? *v : 0); });
-  r.m_nAchievementCompleteCount = dm.m_nAchievementCompleteCount;
   ForKeysInOrder(dm.m_vAchievementData, [&](const std::shared_ptr<DefineStruct::AchievementInfo>* a) {
     SavedAchievement s;
     if (a && *a) s = {(*a)->nIndex, (*a)->nOrder, (*a)->nRewardConditionCount, (*a)->nRewardConditionCountMax,
@@ -215,9 +240,6 @@ SaveRecord CaptureFrom(const DataManager& dm) {
     if (f) r.vHealerFairyInfo.push_back(ToInt(f->ePurchaseState));
   for (const auto& p : dm.m_vPlayRewardData)
     if (p) r.m_vPlayRewardData.push_back(p->bRewardCompleteFlag);
-  r.PlayRewardTime = Seconds(dm.PlayRewardTime);
-  r.nReviewPopupActiveCount = dm.nReviewPopupActiveCount;
-  r.bReviewPopupCompleteFlag = dm.bReviewPopupCompleteFlag;
   r.vStoreBuffAdSteps.clear();
   for (std::size_t i = 0; i < dm.m_vStoreBuffAddData.size(); ++i)
     r.vStoreBuffAdSteps.push_back({dm.m_vStoreBuffAddData[i], dm.m_vStoreBuffActiveFlag[i]});
@@ -238,21 +260,14 @@ SaveRecord CaptureFrom(const DataManager& dm) {
     r.m_vRuneInfoList.push_back(u && *u ? SavedRune{(*u)->nRuneLevel, (*u)->nRuneValue} : SavedRune{});
   });
   r.UniqueID = dm.UniqueID;
-  r.nNowMissionIndex = dm.nNowMissionIndex;
-  r.nNowMissionCompleteValue = dm.nNowMissionCompleteValue;
   if (OrvModel::NTPClient::IsLoaded()) r.ServerRealTime = OrvModel::NTPClient::CurrentTime();
   for (const auto& f : dm.vFairyLevelInfo)
     if (f) r.vFairyLevelInfo.push_back({ToInt(f->nFiaryType), f->nFiarySkillType, f->nFairyNowLevel});
-  r.BossTicket = dm.BossTicket;
-  r.CreateTicketTime = Seconds(dm.CreateTicketTime);
   ForKeysInOrder(dm.vWorldBossStageData, [&](const std::shared_ptr<DefineStruct::WorldBossStageData>* s) {
     r.vWorldBossStageData.push_back(s && *s ? SavedBossStage{(*s)->nBestScore, (*s)->nBestStep, (*s)->bStageClearFlag}
                                             : SavedBossStage{});
   });
   r.PurchaseFlag = dm.PurchaseFlag;
-  r.FreeHeartFactoryDate = dm.FreeHeartFactoryDate;
-  r.sFreeHeartFactoryTodayCount = dm.sFreeHeartFactoryTodayCount;
-  r.FreeHeartFactoryWaitDate = dm.FreeHeartFactoryWaitDate;
   return r;
 }
 
@@ -271,8 +286,7 @@ void ApplyTo(const SaveRecord& r, DataManager& dm, SaveApplyMode mode) {
     rune->nRuneValue = r.m_vRuneInfoList[i].nRuneValue;
   }
   ApplyStoredUniqueID(r.UniqueID, dm.UniqueID);
-  dm.nNowMissionIndex = r.nNowMissionIndex;
-  dm.nNowMissionCompleteValue = r.nNowMissionCompleteValue;
+  Restore(kMission, r, dm);
   if (mode == SaveApplyMode::StartUp && r.ServerRealTime) {
     dm.ServerRealTime = *r.ServerRealTime;
     dm.ComebackRewardFlag = OrvModel::NTPClient::IsLoaded();
@@ -291,8 +305,7 @@ void ApplyTo(const SaveRecord& r, DataManager& dm, SaveApplyMode mode) {
     });
     if (it != dm.vFairyLevelInfo.end()) (*it)->nFairyNowLevel = std::max((*it)->nFairyNowLevel, stored.nFairyNowLevel);
   }
-  dm.BossTicket = r.BossTicket;
-  dm.CreateTicketTime = static_cast<float>(r.CreateTicketTime);
+  Restore(kTicketAndFactory, r, dm);
   ToKeysInOrder(dm.vWorldBossStageData, r.vWorldBossStageData,
                 [](std::shared_ptr<DefineStruct::WorldBossStageData>& stage, const SavedBossStage& stored) {
                   if (!stage) stage = std::make_shared<DefineStruct::WorldBossStageData>();
@@ -302,9 +315,6 @@ void ApplyTo(const SaveRecord& r, DataManager& dm, SaveApplyMode mode) {
                 });
   // The purchase flag comes from the sign-in at start-up; a cloud load takes the stored one.
   if (mode == SaveApplyMode::Cloud) dm.PurchaseFlag = r.PurchaseFlag;
-  dm.FreeHeartFactoryDate = r.FreeHeartFactoryDate;
-  dm.sFreeHeartFactoryTodayCount = r.sFreeHeartFactoryTodayCount;
-  dm.FreeHeartFactoryWaitDate = r.FreeHeartFactoryWaitDate;
 }
 
 void ApplyOlderTo(const OlderSaveRecord& older, DataManager& dm, SaveApplyMode mode) {
@@ -314,12 +324,7 @@ void ApplyOlderTo(const OlderSaveRecord& older, DataManager& dm, SaveApplyMode m
   for (std::size_t i = 0; i < older.vCouponUseData.size(); ++i)
     dm.vCouponUseData[static_cast<int32_t>(i)] = older.vCouponUseData[i];
   ApplyAdWaits(r.AdLimitTimeDate, dm);
-  if (!older.bHasLateFields) return;
-  dm.BossTicket = r.BossTicket;
-  dm.CreateTicketTime = static_cast<float>(r.CreateTicketTime);
-  dm.FreeHeartFactoryDate = r.FreeHeartFactoryDate;
-  dm.sFreeHeartFactoryTodayCount = r.sFreeHeartFactoryTodayCount;
-  dm.FreeHeartFactoryWaitDate = r.FreeHeartFactoryWaitDate;
+  if (older.bHasLateFields) Restore(kTicketAndFactory, r, dm);
 }
 
 }  // namespace data

@@ -1,11 +1,19 @@
 #include "engine/backend/sdl/sdl_backend.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
+#include <string_view>
 
+#include "engine/backend/sdl/sdl_fonts.h"
+#include "engine/backend/sdl/sdl_painter.h"
+#include "engine/backend/sdl/sdl_runtime_dir.h"
+#include "engine/backend/sdl/sdl_screenshot.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
+#include "engine/core/saturate.h"
+#include "engine/render/draw_list.h"
 
 namespace engine {
 
@@ -33,6 +41,8 @@ KeyCode MapKey(SDL_Keycode k) {
 SdlBackend::SdlBackend() = default;
 
 SdlBackend::~SdlBackend() {
+  m_painter.reset();  // its textures go before the renderer
+  m_fonts.reset();
   if (m_renderer) SDL_DestroyRenderer(m_renderer);
   if (m_window) SDL_DestroyWindow(m_window);
   if (m_start) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
@@ -40,8 +50,18 @@ SdlBackend::~SdlBackend() {
 
 bool SdlBackend::Init(std::string* error) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  EnsureRuntimeDir();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     if (error) *error = std::string("no display available (") + SDL_GetError() + ")";
+    return false;
+  }
+  // SDL falls back to an invisible offscreen window when there is no display; a player
+  // would see nothing, so that counts as no display unless it was asked for by name.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (driver && std::string_view(driver) == "offscreen" && !(asked && std::string_view(asked) == "offscreen")) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+    if (error) *error = "no display available";
     return false;
   }
   m_start = SDL_GetPerformanceCounter();
@@ -62,7 +82,26 @@ bool SdlBackend::Init(std::string* error) {
     return false;
   }
   SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+  if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) log::Warning(std::string("PNG pictures cannot be loaded: ") + IMG_GetError());
+  m_fonts = std::make_unique<SdlFonts>();
+  m_painter = std::make_unique<SdlPainter>(m_renderer, *m_fonts);
   return true;
+}
+
+void SdlBackend::Submit(const DrawList& list) {
+  if (!m_painter) return;
+  m_painter->Begin(viewport());
+  for (const DrawCommand& c : list.commands()) m_painter->Draw(c);
+  m_presented = true;
+}
+
+TextMeasurer* SdlBackend::textMeasurer() { return m_fonts && m_fonts->ok() ? m_fonts.get() : nullptr; }
+
+void SdlBackend::CaptureFrame(long n, const std::string& file) {
+  m_captureFrame = m_frames + std::max(1L, n);
+  m_captureFile = file;
+  m_captured = false;
+  m_captureError.clear();
 }
 
 double SdlBackend::Now() const {
@@ -80,10 +119,10 @@ SdlBackend::Viewport SdlBackend::viewport() const {
   const Vec2 s = ScreenSize();
   Viewport v;
   v.scale = std::min(s.x / 720.0f, s.y / 1280.0f);
-  v.w = static_cast<int>(720 * v.scale);
-  v.h = static_cast<int>(1280 * v.scale);
-  v.x = (static_cast<int>(s.x) - v.w) / 2;
-  v.y = (static_cast<int>(s.y) - v.h) / 2;
+  v.w = SaturateCast<int>(720 * v.scale);
+  v.h = SaturateCast<int>(1280 * v.scale);
+  v.x = (SaturateCast<int>(s.x) - v.w) / 2;
+  v.y = (SaturateCast<int>(s.y) - v.h) / 2;
   return v;
 }
 
@@ -114,14 +153,11 @@ void SdlBackend::PollEvents(Input& input) {
 }
 
 void SdlBackend::EndFrame(int targetFrameRate) {
-  if (!m_presented) {
-    // Nothing drew this frame (no UI yet): show the letterboxed design space.
-    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(m_renderer);
-    const Viewport v = viewport();
-    SDL_Rect r{v.x, v.y, v.w, v.h};
-    SDL_SetRenderDrawColor(m_renderer, 40, 44, 52, 255);
-    SDL_RenderFillRect(m_renderer, &r);
+  // Nothing drew this frame (no UI yet): show the letterboxed design space.
+  if (!m_presented && m_painter) m_painter->Begin(viewport());
+  if (++m_frames == m_captureFrame && !m_captureFile.empty()) {
+    m_captured = SaveScreenshot(m_renderer, m_captureFile, &m_captureError);
+    if (!m_captured) log::Error("cannot save the screenshot " + m_captureFile + ": " + m_captureError);
   }
   SDL_RenderPresent(m_renderer);
   m_presented = false;
