@@ -15,6 +15,7 @@
 
 #include "data/data_manager_events.h"
 #include "data/data_manager_fields.h"
+#include "data/data_manager_stats_fields.h"
 #include "data/define_enum.h"
 #include "data/ports/interface_services.h"
 #include "data/tables/data_tables.h"
@@ -40,6 +41,7 @@ int32_t WaveTableWave(int32_t wave);
 class DataManager : public engine::Component,
                     public data::DataTables,
                     public data::DataManagerFields,
+                    public data::DataManagerStatsFields,
                     public data::DataManagerEvents {
  public:
   // The one game-state object, made on first use with its creation step run inside this
@@ -111,7 +113,115 @@ class DataManager : public engine::Component,
   void MakePools();
 
   // ==== Stats, tiers, boss stages, currencies and pools (keep additions inside) ====
+  // Gold is signed 64-bit and saturates; magic stones are signed 32-bit and saturate.
 
+  // Battle gold: the gold-up skill (normal mode only), the story bonus and the gold buff.
+  void AddGold(int32_t gold);
+  // Gold from the store, rewards and coupons, without bonuses.
+  void StoreAndAchievAddGold(int64_t gold);
+  // Spends gold without a test of the balance (callers test first).
+  void UseGold(int64_t gold);
+  // AchievementFlag 1 also counts the stones as bought.
+  void AddMagicStone(int32_t stone, int32_t AchievementFlag);
+  // Spends stones only when enough are held; a refusal is silent.
+  void UseMagicStone(int32_t stone);
+  // Credits what an arriving coin carries, truncated, by its kind: stones, gold without
+  // bonus (achievement, store and treasure coins) or battle gold.
+  void CreditCoin(DefineEnum::CoinGetType type, float value);
+  // The character tab's new-mark: a stat or a rune kind can be raised.
+  bool isCharacterNewMarkWanted() const;
+  // Writes gold, magic stones and the wave into the three counter labels.
+  void GameUICountLabelInit();
+
+  // Ring pools: each hand-out advances the index first (element 1 comes first after a
+  // reset). A coin still out is credited and hidden before it is handed out again. Null
+  // when the pool is empty.
+  std::shared_ptr<data::IPooledCoin> GetNowCoin();
+  std::shared_ptr<data::IPooledCoin> GetNowBonusCoin();
+  std::shared_ptr<data::IPooledCoin> GetUICoin();
+  std::shared_ptr<data::IPooledObject> GetNowBonusMissile();
+  std::shared_ptr<data::IPooledObject> GetNowSwordMissile();
+  // No coin of the two battle coin pools is active.
+  bool AllCoinGotFlag() const;
+  // Streams gold to its counter as interface coins leaving parentObject, one every `time`
+  // seconds of engine time, crediting exactly `gold` in all. The caller starts it.
+  engine::Routine TimeGapCreateCoin(float time, int32_t gold, engine::Handle<engine::GameObject> parentObject,
+                                    DefineEnum::CoinGetType type);
+  // Starts a stream with 0.08 s between coins.
+  void CreateCoin(int32_t gold, engine::GameObject* parentObject, DefineEnum::CoinGetType type);
+  // The stream of the play-reward popup: runs engine time while the game is paused and
+  // holds m_bPlayRewardWaitingFlag until a second after its last coin.
+  engine::Routine PlayRewardTimeGapCreateCoin(float time, int32_t gold, engine::Handle<engine::GameObject> parentObject,
+                                              DefineEnum::CoinGetType type);
+  void PlayRewardCrateCoin(int32_t gold, engine::GameObject* parentObject, DefineEnum::CoinGetType type);
+
+  // Hero stats: six levelled stats (Att, SwordAtt, Hp, Def, CtPower, Heal); the others are
+  // fixed values of the hero table. A stat without a level gives 0 value and price.
+  // The level field of a levelled stat (null for the others), and its level (0).
+  int32_t* HeroStatLevel(DefineEnum::HeroStatType type);
+  int32_t HeroStatLevel(DefineEnum::HeroStatType type) const;
+  int64_t GetHeroStatToLevel(DefineEnum::HeroStatType type) const;
+  // Critical power at the current level, not truncated.
+  float GetHeroStatToLevel() const;
+  float GetHeroAttTimeToLevel(DefineEnum::HeroStatType type) const;
+  // The value after one more level.
+  float GetHeroStatToUpgradeData(DefineEnum::HeroStatType type) const;
+  // Gold to go from level (current + extra) to the next.
+  int32_t GetHeroStatToUpgradeCostData(DefineEnum::HeroStatType type, int32_t extra) const;
+  // Pays and applies one level; callers check the price first. Always 0.
+  int32_t CharacterStatLevelUp(DefineEnum::HeroStatType type);
+  // How many successive levels of the stat the amount buys.
+  int32_t GetHowManyStatUpgradeToGold(DefineEnum::HeroStatType type, int32_t gold) const;
+  // The stat whose next level is cheapest; ties keep the earlier stat.
+  DefineEnum::HeroStatType GetUpgradePossibleLowCostStat() const;
+  // Buys levels of the cheapest stat while any is affordable; false when none was.
+  bool HeroStatAutoUpgrade();
+  float GetRuneAbillityValue(DefineEnum::RuneType type, int32_t extra) const;
+  // Bonus of the held item of a slot as a fraction; 0 when the item has no row.
+  float GetEquipAbility(DefineEnum::EquipmentType type) const;
+  // Rebuilds the hero's stat record from the levels, runes and equipment. With refresh the
+  // hit points stay; without it (wave set-up, revival) they refill after a wave not won.
+  void GameHeroDataInit(bool refresh);
+
+  // Monster tiers: each tier past the first appends a block of rows grown from the first.
+  int64_t MonsterAttCalulate(int32_t index) const;
+  int32_t GetWaveMaxMonsterCount() const;
+  // The boss-class monster of the current ten-wave block, or an all-zero row.
+  DefineStruct::MonsterStat GetNowWorldBossInfo() const;
+  void UseMonsterSkeletonDataLoad();
+
+  // Boss stages: the stage row is BossStageIndex - 1; the step sums cover steps 0 to
+  // BossStageStep. A stage without a row gives zeros and empty rows.
+  int32_t GetBossStageUpStepTime() const;
+  float GetBossStageUpStepAttack() const;
+  float GetBossStageUpStepReward() const;
+  DefineStruct::MonsterStat GetBossMonsterBasicStat() const;
+  DefineStruct::WorldBossMonsterInfo GetBossMonsterStat() const;
+  void WaveButtonHide();
+
+  // Rules of the achievement, mission, tip, skill and rune families that the rules above
+  // call. Stand-ins live in data_manager_stats_pending.cpp until those families land.
+  void UpAddAchievementCount(DefineEnum::AchievementConditionType type);
+  bool GetAchievementCompleteFlag(DefineEnum::AchievementConditionType type) const;
+  void AddSpecialMissionValue(DefineEnum::SpecialMissionType type, int32_t value);
+  void FairyTipTimeReset(DefineEnum::FairyTipType type);
+  void CheckSkillUnlock();
+  DefineStruct::RuneData GetRuneData(DefineEnum::RuneType type, int32_t level) const;
+
+ private:
+  // After gold moved: the gold-checking rows and the character and skill new-marks.
+  void RefreshAfterGoldChange();
+  // The next coin of a coin pool, its carried value credited first when it is still out.
+  std::shared_ptr<data::IPooledCoin> HandOutCoin(const std::vector<std::weak_ptr<data::IPooledCoin>>& pool,
+                                                 int32_t& index);
+  // One coin of a stream: from parentObject to the interface-coin layer, worth value;
+  // remainder loses the value's whole part.
+  void EmitStreamCoin(float value, const engine::Handle<engine::GameObject>& parentObject,
+                      DefineEnum::CoinGetType type, int32_t& remainder);
+  // The stage row, or null when BossStageIndex names none.
+  const DefineStruct::WorldBossMonsterInfo* BossStageRow() const;
+
+ public:
   // ==== end stats ====
 
   // ==== Combat resolution and drops (keep additions inside) ====

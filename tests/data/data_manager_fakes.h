@@ -62,9 +62,11 @@ struct FakeMonster : data::IMonster {
 struct FakeInterface : data::IPopupService, data::IListRefresher, data::IBusyIndicator {
   void PopupReset() override { ++popupResets; }
   void ClearList() override { ++listClears; }
+  void UpgradeAllCell(DefineEnum::ListViewType type) override { cellRefreshes.push_back(type); }
   void SetIndicator(bool on) override { indicator.push_back(on); }
   int popupResets = 0;
   int listClears = 0;
+  std::vector<DefineEnum::ListViewType> cellRefreshes;
   std::vector<bool> indicator;
 };
 
