@@ -55,7 +55,7 @@ const std::shared_ptr<ListManager>& ListManager::GetInstance() {
   return pInstance;
 }
 
-ListManager::ListManager() : DM(DataManager::instance()) {}
+ListManager::ListManager() = default;
 
 DataManager* ListManager::GameState() {
   if (DataManager* dm = DM.get()) return dm;

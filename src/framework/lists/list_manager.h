@@ -52,7 +52,7 @@ class ListManager : public data::IListRefresher {
 
  private:
   ListManager();
-  // The game-state object, taken again when the one held is gone.
+  // The game-state object, taken on first need and again when the one held is gone.
   DataManager* GameState();
 
   std::map<DefineEnum::ListViewType, std::shared_ptr<const RowList>> dictionary;

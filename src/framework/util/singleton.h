@@ -25,18 +25,7 @@ class Singleton : public engine::Component {
  public:
   static T* Instance() {
     if (detail::IsQuitting(typeid(T))) return nullptr;
-    engine::Handle<T>& held = Held();
-    if (T* t = held.get()) return t;
-    if (T* found = OrvModel::FindInLoadedScenes<T>()) {
-      held = engine::MakeHandle(found);
-      return found;
-    }
-    if (!engine::World::Current()) return nullptr;
-    engine::GameObject* obj = engine::GameObject::Create("Singleton");
-    T* created = obj->AddComponent<T>();
-    obj->SetName(created->TypeName());
-    held = engine::MakeHandle(created);
-    return created;
+    return OrvModel::FindOrCreate(Held(), {}, false);
   }
   static bool HasInstance() { return Held().get() != nullptr; }
   static bool IsDestroyed() { return !HasInstance(); }

@@ -2,8 +2,6 @@
 #include "framework/util/util.h"
 
 #include "engine/core/handle.h"
-#include "engine/core/object.h"
-#include "engine/core/world.h"
 #include "framework/util/design_screen.h"
 #include "framework/util/scene_find.h"
 
@@ -17,19 +15,8 @@ engine::Handle<Util>& StoredInstance() {
 }  // namespace
 
 Util* Util::instance() {
-  engine::Handle<Util>& stored = StoredInstance();
-  if (Util* u = stored.get()) return u;
   // One placed in a scene is used as it is (it does not survive that scene).
-  if (Util* found = OrvModel::FindInLoadedScenes<Util>()) {
-    stored = engine::MakeHandle(found);
-    return found;
-  }
-  if (!engine::World::Current()) return nullptr;
-  engine::GameObject* obj = engine::GameObject::Create("Util");
-  engine::GameObject::DontDestroyOnLoad(obj);
-  Util* created = obj->AddComponent<Util>();
-  stored = engine::MakeHandle(created);
-  return created;
+  return OrvModel::FindOrCreate(StoredInstance(), "Util", true);
 }
 
 Util::Util() : FixedRatio(OrvModel::ScreenAspect() / OrvModel::kDesignAspect), m_fResolutionRatio(OrvModel::kDesignAspect) {}
