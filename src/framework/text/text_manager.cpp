@@ -33,6 +33,9 @@ void TextManager::Awake() {
 
 void TextManager::MakeCurrent(OrvCountryCode code) {
   if (!IsLanguage(code)) code = OrvCountryCode::US;
+  // Already current (the stored language is the device's): its dictionary has been taken,
+  // and taking it again would leave nothing but a reread of the whole table.
+  if (TextList && code == m_eCurrentLanguage) return;
   Dictionary* dict = m_LanguageTexts.Language(code);
   TextList = std::move(*dict);
   dict->clear();
@@ -44,7 +47,7 @@ std::string TextManager::GetText(const std::string& codeKey) {
     m_bReloadSpent = true;
     ReadTextData();  // ends with the device language current
     // The language in force, when another was chosen (a lookup before the start-up order ran).
-    if (const OrvCountryCode code = CodeInForce(); IsLanguage(code) && code != m_eCurrentLanguage) MakeCurrent(code);
+    if (const OrvCountryCode code = CodeInForce(); IsLanguage(code)) MakeCurrent(code);
   }
   if (!TextList) return {};
   const auto it = TextList->find(codeKey);

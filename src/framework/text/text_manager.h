@@ -80,7 +80,7 @@ class TextManager : public engine::Component {
 
  private:
   // TextList takes the language's dictionary, which is emptied; US and any value that
-  // names no language give English.
+  // names no language give English. The language already current stays as it is.
   void MakeCurrent(DefineEnum::OrvCountryCode code);
 
   data::TextTable m_LanguageTexts;
