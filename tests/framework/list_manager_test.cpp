@@ -6,7 +6,7 @@
 
 #include "engine/core/object.h"
 #include "framework/lists/list_manager.h"
-#include "framework_fixture.h"
+#include "game_state_fixture.h"
 
 namespace {
 

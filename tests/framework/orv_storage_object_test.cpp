@@ -5,7 +5,7 @@
 #include "engine/core/object.h"
 #include "engine/templates/component_registry.h"
 #include "framework/resources/orv_storage_object.h"
-#include "framework_fixture.h"
+#include "game_state_fixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/templates/component_registry.h"
 #include "framework/resources/resource_manager.h"
-#include "framework_fixture.h"
+#include "game_state_fixture.h"
 
 namespace {
 

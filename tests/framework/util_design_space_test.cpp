@@ -8,7 +8,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/ui/ui_root.h"
 #include "framework/util/util.h"
-#include "framework_fixture.h"
+#include "game_state_fixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/engine.h"
 
-namespace OrvModel {
+namespace framework {
 
 float ScreenAspect() {
   engine::Engine* e = engine::Engine::Current();
@@ -13,4 +13,4 @@ float ScreenAspect() {
   return px.x / px.y;
 }
 
-}  // namespace OrvModel
+}  // namespace framework

@@ -1,6 +1,6 @@
 #pragma once
 // The screen's shape as the design-space conversions read it.
-namespace OrvModel {
+namespace framework {
 
 // 720 / 1280: the design space's width over its height.
 inline constexpr float kDesignAspect = 0.5625f;
@@ -9,4 +9,4 @@ inline constexpr float kDesignAspect = 0.5625f;
 // when no engine runs or the screen reports no size.
 float ScreenAspect();
 
-}  // namespace OrvModel
+}  // namespace framework

@@ -10,7 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
-#include "framework/util/scene_find.h"
+#include "framework/util/persistent_singleton.h"
 
 namespace Orv::Patten {
 
@@ -25,7 +25,7 @@ class Singleton : public engine::Component {
  public:
   static T* Instance() {
     if (detail::IsQuitting(typeid(T))) return nullptr;
-    return OrvModel::FindOrCreate(Held(), {}, false);
+    return framework::FindOrCreate(Held(), {}, false);
   }
   static bool HasInstance() { return Held().get() != nullptr; }
   static bool IsDestroyed() { return !HasInstance(); }

@@ -1,4 +1,5 @@
-// Util's design-space conversions, on-screen and overlap tests and motion formulas.
+// Util's design space: the ratio and screen rectangle it takes when made, the conversions,
+// the on-screen and overlap tests and the motion formulas.
 #include <cmath>
 
 #include "engine/core/object.h"
@@ -25,6 +26,10 @@ float CurrentFixedRatio() {
 
 }  // namespace
 
+Util::Util() : FixedRatio(framework::ScreenAspect() / framework::kDesignAspect), m_fResolutionRatio(framework::kDesignAspect) {}
+
+void Util::Awake() { ScreenRect = {-0.5625f, -1.0f, 0.5625f, 1.0f}; }
+
 float Util::getResolutionX(float X) const { return (X * kPerDesignUnit - 0.5625f) * FixedRatio; }
 
 float Util::getResolutionY(float Y) const { return Y * kPerDesignUnit - 1.0f; }
@@ -45,7 +50,7 @@ Vec3 Util::UserToWorldPosition(Vec3 vt) {
 Vec3 Util::UspToUbp(Vec3 vt) const { return {getResolutionX(vt.x), getResolutionY(vt.y), vt.z}; }
 
 Vec3 Util::WorldToUserPosition(Vec3 vt) {
-  const float a = OrvModel::ScreenAspect();
+  const float a = framework::ScreenAspect();
   return {(1.0f + vt.x / a) * kHalfWidth, (vt.y + 1.0f) * kHalfHeight, vt.z};
 }
 
