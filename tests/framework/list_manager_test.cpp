@@ -187,4 +187,11 @@ TEST_F(ListManagerTest, UpdateCellRefreshesOneFairyRow) {
   EXPECT_EQ(log, (std::vector<std::string>{"f2:cell"}));
 }
 
+TEST_F(ListManagerTest, TheGameStatesFullResetEmptiesTheRegistry) {
+  lm->addList(ListViewType::SkillGoldCheck, Rows("s", 1));
+  lm->UpgradeAllCell(ListViewType::SkillGoldCheck);  // the registry takes the game state here
+  dm->DataAllReset();
+  EXPECT_EQ(lm->FindList(ListViewType::SkillGoldCheck), nullptr);
+}
+
 }  // namespace

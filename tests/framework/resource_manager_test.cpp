@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "engine/skeleton/skeleton_data.h"
 #include "engine/templates/component_registry.h"
 #include "framework/resources/resource_manager.h"
 #include "game_state_fixture.h"
@@ -18,6 +19,7 @@ class ResourceManagerTest : public fwtest::FixtureAssetsTest {
   void SetUp() override {
     fwtest::FixtureAssetsTest::SetUp();
     rm = ResourceManager::GetInstance().get();
+    engine::SkeletonData::ClearCache();  // a missing skeleton is logged once per cache
     // Two tiers of monster rows; only the rows the waves use carry a template name.
     dm->vMonsterStat.assign(2 * data::kMonsterRowsPerTier, {});
     const std::pair<int, const char*> names[] = {{3, "Goblin"},   {4, "Orc"},    {5, "Slime"}, {7, "Bat"},
@@ -146,23 +148,19 @@ TEST_F(ResourceManagerTest, ABossTemplateStaysUntilAWaveWithoutItsIndex) {
   EXPECT_EQ(rm->GetMonsterObject(12), nullptr);
 }
 
-// What the monsters' templates need of the skeleton component; registered here until the
-// game's own registration names the same field.
-const bool kSkeletonRegistered = engine::templates::ComponentRegistry::Register<engine::SkeletonAnimation>(
+// What the monsters' templates need of the skeleton component, registered here until the
+// game registers it (with the same field name; this one is then ignored).
+[[maybe_unused]] const bool kSkeletonRegistered = engine::templates::ComponentRegistry::Register<engine::SkeletonAnimation>(
     "SkeletonAnimation", [](engine::templates::TypeBuilder<engine::SkeletonAnimation>& r) {
       r.Setter("skeletonDataPath", &engine::SkeletonAnimation::SetSkeletonData);
     });
 
-TEST_F(ResourceManagerTest, ThePreloadAsksForTheSkeletonDataOfEachCachedTemplate) {
-  ASSERT_TRUE(kSkeletonRegistered);
-  SetWave({5, 9});
-  rm->GameStartMonsterObjectInitialize();
-  ASSERT_EQ(rm->MonsterTemplateCount(), 2u);
+TEST_F(ResourceManagerTest, TheGameStatesSkeletonPreloadWalksTheCache) {
+  SetWave({5, 9});  // a slime without a skeleton, a bat with one
+  rm->GameStartMonsterObjectInitialize();  // the cache takes the game state here
   std::string captured;
   engine::log::SetCapture(&captured);
-  rm->LoadSkeletonData(0);  // no skeleton in the slime
-  EXPECT_EQ(captured.find("Skeleton/"), std::string::npos);
-  rm->LoadSkeletonData(1);
+  dm->UseMonsterSkeletonDataLoad();
   rm->LoadSkeletonData(2);  // past the cache
   engine::log::SetCapture(nullptr);
   EXPECT_NE(captured.find("Skeleton/Monster/NoSuchBat"), std::string::npos) << captured;

@@ -4,6 +4,7 @@
 
 #include "data/data_manager.h"
 #include "engine/core/object.h"
+#include "framework/util/existing_data_manager.h"
 
 using DefineEnum::ActiveTabType;
 using DefineEnum::ListViewType;
@@ -51,7 +52,11 @@ typename Map::mapped_type Lookup(const Map& m, ListViewType type) {
 }  // namespace
 
 const std::shared_ptr<ListManager>& ListManager::GetInstance() {
-  static const std::shared_ptr<ListManager> pInstance(new ListManager());
+  static const std::shared_ptr<ListManager> pInstance = [] {
+    std::shared_ptr<ListManager> made(new ListManager());
+    made->Take(framework::ExistingDataManager());
+    return made;
+  }();
   return pInstance;
 }
 
@@ -59,8 +64,12 @@ ListManager::ListManager() = default;
 
 DataManager* ListManager::GameState() {
   if (DataManager* dm = DM.get()) return dm;
-  DataManager* dm = DataManager::instance();
+  return Take(DataManager::instance());
+}
+
+DataManager* ListManager::Take(DataManager* dm) {
   DM = engine::MakeHandle(dm);
+  if (dm) dm->Ports.listRefresher = weak_from_this();
   return dm;
 }
 

@@ -21,12 +21,13 @@ namespace engine {
 class GameObject;
 }
 
-class ListManager : public data::IListRefresher {
+class ListManager : public data::IListRefresher, public std::enable_shared_from_this<ListManager> {
  public:
   using RowList = std::vector<engine::Handle<engine::GameObject>>;
   using AchievementList = std::vector<engine::Handle<AchievementCellBase>>;
 
-  // The registry, made on the first call; it lives for the whole run.
+  // The registry, made on the first call; it lives for the whole run. It offers itself to
+  // the game-state object (whose full reset clears the lists) whenever it takes it.
   static const std::shared_ptr<ListManager>& GetInstance();
 
   // Registers a list, replacing whatever the kind held in that registry.
@@ -54,6 +55,7 @@ class ListManager : public data::IListRefresher {
   ListManager();
   // The game-state object, taken on first need and again when the one held is gone.
   DataManager* GameState();
+  DataManager* Take(DataManager* dm);
 
   std::map<DefineEnum::ListViewType, std::shared_ptr<const RowList>> dictionary;
   std::map<DefineEnum::ListViewType, std::shared_ptr<const AchievementList>> AchieveDictionary;

@@ -9,6 +9,7 @@
 #include "engine/render/sprite_info.h"
 #include "engine/skeleton/skeleton_data.h"
 #include "engine/templates/template_cache.h"
+#include "framework/util/existing_data_manager.h"
 
 using engine::templates::TemplateCache;
 
@@ -30,14 +31,22 @@ void LoadSkeletonsOf(const engine::templates::NodeDesc& node) {
 }  // namespace
 
 const std::shared_ptr<ResourceManager>& ResourceManager::GetInstance() {
-  static const std::shared_ptr<ResourceManager> pInstance(new ResourceManager());
+  static const std::shared_ptr<ResourceManager> pInstance = [] {
+    std::shared_ptr<ResourceManager> made(new ResourceManager());
+    made->Take(framework::ExistingDataManager());
+    return made;
+  }();
   return pInstance;
 }
 
 DataManager* ResourceManager::GameState() {
   if (DataManager* dm = DM.get()) return dm;
-  DataManager* dm = DataManager::instance();
+  return Take(DataManager::instance());
+}
+
+DataManager* ResourceManager::Take(DataManager* dm) {
   DM = engine::MakeHandle(dm);
+  if (dm) dm->StatsPorts.monsterTemplates = weak_from_this();
   return dm;
 }
 

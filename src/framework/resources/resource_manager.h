@@ -20,7 +20,7 @@
 
 class DataManager;
 
-class ResourceManager : public data::IMonsterTemplates {
+class ResourceManager : public data::IMonsterTemplates, public std::enable_shared_from_this<ResourceManager> {
  public:
   using TemplateRef = std::shared_ptr<const engine::templates::Template>;
 
@@ -40,6 +40,8 @@ class ResourceManager : public data::IMonsterTemplates {
   static constexpr std::string_view kMonsterFolder = "Prefab/Object/Monster/";
 
   // The cache, made on the first call with an empty monster cache; it lives for the run.
+  // It offers its monster templates to the game-state object's skeleton preload whenever
+  // it takes that object.
   static const std::shared_ptr<ResourceManager>& GetInstance();
 
   // Loads the fifteen shared templates; one that cannot be loaded leaves its field empty.
@@ -83,6 +85,7 @@ class ResourceManager : public data::IMonsterTemplates {
  private:
   ResourceManager() = default;
   DataManager* GameState();
+  DataManager* Take(DataManager* dm);
   // The template of a monster name: one already cached under that name, else a load.
   TemplateRef MonsterTemplate(const std::string& name, const std::vector<MonsterResource>& cached);
   // The name a wave's monster index resolves to at the current tier ("" past the table).
