@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "../engine/temp_assets.h"
 #include "engine/core/log.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/skeleton/skeleton_data.h"
@@ -164,6 +165,21 @@ TEST_F(ResourceManagerTest, TheGameStatesSkeletonPreloadWalksTheCache) {
   rm->LoadSkeletonData(2);  // past the cache
   engine::log::SetCapture(nullptr);
   EXPECT_NE(captured.find("Skeleton/Monster/NoSuchBat"), std::string::npos) << captured;
+}
+
+TEST(ResourceManagerSprites, PicturesByPathUnderTheSpriteFolderOnly) {
+  qbtest::TempAssets assets;
+  assets.Write("Sprite/Story/Page1.png", "not decoded here");
+  assets.Write("Sprite/Loose.png", "not decoded here");
+  const auto page = ResourceManager::LoadSprite("Sprite/Story/Page1");
+  ASSERT_TRUE(page.has_value());
+  EXPECT_EQ(page->atlas, "Story");
+  EXPECT_EQ(page->sprite, "Page1");
+  const auto loose = ResourceManager::LoadSprite("Sprite/Loose");
+  ASSERT_TRUE(loose.has_value());
+  EXPECT_EQ(loose->atlas, "");
+  for (const char* refused : {"Sprite/Story/Missing", "Story/Page1", "Sprite/../Sprite/Story/Page1", "Sprite/", ""})
+    EXPECT_FALSE(ResourceManager::LoadSprite(refused).has_value()) << refused;
 }
 
 }  // namespace
