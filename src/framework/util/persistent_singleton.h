@@ -9,9 +9,11 @@
 namespace framework {
 
 // Null only when no engine is running. A component found in a scene is not made
-// persistent (it goes with its scene, and the next call looks again).
+// persistent (it goes with its scene, and the next call looks again). The cache is a weak
+// handle, one per type, so it reads empty once the component is gone.
 template <class T>
-T* FindOrCreatePersistent(engine::Handle<T>& cache, const char* objectName) {
+T* FindOrCreatePersistent(const char* objectName) {
+  static engine::Handle<T> cache;
   if (T* cached = cache.get()) return cached;
   engine::World* world = engine::World::Current();
   if (!world) return nullptr;
