@@ -141,6 +141,22 @@ TEST_F(HoldTest, TheRepeatRestsWhileTheFingerIsOffTheButton) {
   EXPECT_FALSE(b->pressUpgradeFlag());
 }
 
+// Lifted and pressed again within one frame: the old hold's routine has not seen the
+// release yet, and must not run on beside the new one.
+TEST_F(HoldTest, APressRightAfterAReleaseRepeatsOnce) {
+  DataManager::instance()->m_nLastPlayWave = 6;
+  MakeRow(Kind::Stat, "Row");
+  Press();
+  Frames(20);
+  driver->Move(kEmpty);
+  driver->Up(kEmpty);
+  const long pressed = Press();
+  Frames(40);
+  EXPECT_EQ(CallsAfter(pressed), std::vector<long>({29, 35}));
+  driver->Up(kCentre);
+  Frames(1);
+}
+
 TEST_F(HoldTest, APressDuringTheClickAnimationNeverRepeats) {
   DataManager::instance()->m_nLastPlayWave = 6;
   MakeRow(Kind::Pet, "Row");
