@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "button_fixture.h"
+#include "engine/templates/instantiate.h"
+#include "engine/templates/template.h"
 #include "engine/ui/sprite.h"
 #include "framework/buttons/button_animation_script.h"
 #include "framework/buttons/orv_button.h"
@@ -92,6 +94,22 @@ TEST_F(ButtonTest, OrvButtonGivesABareObjectAPictureAndATouchAreaThatFollowsIt) 
   const auto* box = g->GetComponent<engine::ui::BoxCollider>();
   ASSERT_NE(box, nullptr);
   EXPECT_TRUE(box->autoResize());
+}
+
+TEST_F(ButtonTest, TemplatesNameTheButtonsWithTheToolkitButtonsFields) {
+  std::vector<std::string> errors;
+  const auto t = engine::templates::Template::Parse("Buttons.json", R"({
+    "name": "Buttons", "children": [
+      { "name": "Ok", "components": [ { "type": "OrvButton", "normalSprite": "btn_ok", "hoverColor": "#FF0000" } ] },
+      { "name": "Any", "components": [ { "type": "Widget" }, { "type": "ButtonAnimationScript" } ] } ] })",
+                                                    &errors);
+  ASSERT_TRUE(t) << (errors.empty() ? "" : errors.front());
+  GameObject* g = engine::templates::Instantiate(*t, root);
+  const auto* ok = g->FindChild("Ok")->GetComponent<OrvViewController::OrvButton>();
+  ASSERT_NE(ok, nullptr);
+  EXPECT_EQ(ok->normalSprite(), "btn_ok");
+  EXPECT_EQ(ok->hoverColor(), engine::Color::FromHex(0xFF0000));
+  EXPECT_NE(g->FindChild("Any")->GetComponent<ButtonAnimationScript>(), nullptr);
 }
 
 TEST_F(ButtonTest, SlidingOffResetsTheScaleAndComingBackShrinksAgain) {

@@ -1,13 +1,14 @@
 #pragma once
 // An upgrade button of a menu row: the shared animation plus press-and-hold repeat of the
-// row's upgrade. parentObject is the row (set in the row's template, or by the row).
+// row's upgrade operation Upgrade. parentObject is the row (set in the row's template, or
+// by the row).
 #include "engine/core/component.h"
 #include "engine/templates/remap.h"
 #include "engine/ui/pointer_handler.h"
 #include "framework/buttons/hold_to_repeat.h"
 #include "framework/buttons/upgrade_rows.h"
 
-template <class Row>
+template <class Row, void (Row::*Upgrade)()>
 class HoldUpgradeButton : public engine::Component, public engine::ui::PointerHandler, public HoldToRepeat {
  public:
   void SetParentObject(engine::Component* row) { parentObject = RowLink<Row>(row); }
@@ -25,4 +26,9 @@ class HoldUpgradeButton : public engine::Component, public engine::ui::PointerHa
 
  protected:
   explicit HoldUpgradeButton(HoldRules rules) : HoldToRepeat(rules) {}
+
+ private:
+  void RunUpgrade() override {
+    if (Row* row = parentObject.get()) (row->*Upgrade)();
+  }
 };

@@ -3,13 +3,8 @@
 // after half a second, at any wave.
 #include "framework/buttons/hold_upgrade_button.h"
 
-class PetStatupButtonAnim : public HoldUpgradeButton<IUpgradeButtonRow> {
+class PetStatupButtonAnim : public HoldUpgradeButton<IUpgradeButtonRow, &IUpgradeButtonRow::UpgradeButtonClick> {
   QB_COMPONENT(PetStatupButtonAnim)
  public:
   PetStatupButtonAnim() : HoldUpgradeButton({0.1f, HoldClock::FixedStepPerFrame, false}) {}
-
- protected:
-  void RunUpgrade() override {
-    if (IUpgradeButtonRow* row = parentObject.get()) row->UpgradeButtonClick();
-  }
 };

@@ -3,13 +3,8 @@
 // frame time, so a paused game never repeats it.
 #include "framework/buttons/hold_upgrade_button.h"
 
-class SkillUpButtonAnim : public HoldUpgradeButton<ISkillUpgradeRow> {
+class SkillUpButtonAnim : public HoldUpgradeButton<ISkillUpgradeRow, &ISkillUpgradeRow::SkillUpgrade> {
   QB_COMPONENT(SkillUpButtonAnim)
  public:
   SkillUpButtonAnim() : HoldUpgradeButton({0.2f, HoldClock::ScaledFrameTime, false}) {}
-
- protected:
-  void RunUpgrade() override {
-    if (ISkillUpgradeRow* row = parentObject.get()) row->SkillUpgrade();
-  }
 };

@@ -3,13 +3,8 @@
 // half a second, and only for a press that begins once the furthest wave is past 5.
 #include "framework/buttons/hold_upgrade_button.h"
 
-class StatUpButtonAnim : public HoldUpgradeButton<IUpgradeButtonRow> {
+class StatUpButtonAnim : public HoldUpgradeButton<IUpgradeButtonRow, &IUpgradeButtonRow::UpgradeButtonClick> {
   QB_COMPONENT(StatUpButtonAnim)
  public:
   StatUpButtonAnim() : HoldUpgradeButton({0.1f, HoldClock::FixedStepPerFrame, true}) {}
-
- protected:
-  void RunUpgrade() override {
-    if (IUpgradeButtonRow* row = parentObject.get()) row->UpgradeButtonClick();
-  }
 };
