@@ -20,6 +20,7 @@
 #include "data/define_struct.h"
 #include "data/ports/battle_controller.h"
 #include "data/ports/fighters.h"
+#include "data/ports/pools.h"
 #include "data/tables/table_records.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
@@ -166,11 +167,11 @@ struct DataManagerFields {
   std::vector<ObjectRef> m_vRuneObjectList;
   std::vector<ObjectRef> m_vTicketObjectList;
   // Ring pools; each hand-out advances its index first.
-  std::vector<ObjectRef> vBonusMissileStorage;
-  std::vector<ObjectRef> vSwordMissile;
-  std::vector<ObjectRef> vCoinStorage;
-  std::vector<ObjectRef> vBonusCoinStorage;
-  std::vector<ObjectRef> vUICoinStorage;
+  std::vector<std::weak_ptr<IPooledObject>> vBonusMissileStorage;
+  std::vector<std::weak_ptr<IPooledObject>> vSwordMissile;
+  std::vector<std::weak_ptr<IPooledCoin>> vCoinStorage;
+  std::vector<std::weak_ptr<IPooledCoin>> vBonusCoinStorage;
+  std::vector<std::weak_ptr<IPooledCoin>> vUICoinStorage;
   int32_t BonusMissileNowIndex = 0;
   int32_t SwordMissileNowIndex = 0;
   int32_t CoinNowIndex = 0;

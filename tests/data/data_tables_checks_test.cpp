@@ -92,7 +92,6 @@ TEST(DataTablesChecks, ValuesTheRulesCannotUseAreReported) {
       {"Wave", "0,1,0,4,0\n", "row 0: unknown eStrongType 4"},
       {"Skill_Upgrade", "0,0,1,1,1,1\n1,10,1,1,1,1\n", "row 1: nSkillIndex 10"},
       {"Skill_Upgrade", "0,-1,1,1,1,1\n", "row 0: nSkillIndex -1"},
-      {"Achievement", "0,11,0,0,1,1,a,b,214749\n", "row 0: GetTotalGold target"},
   };
   for (const BadRows& c : cases) {
     const std::vector<std::string> errors = ErrorsWithRows(c);
@@ -110,17 +109,21 @@ TEST(DataTablesChecks, KindsAtBothEndsAreAccepted) {
   }
 }
 
-TEST(DataTablesChecks, LargestTotalGoldTargetFits) {
-  tabletest::TableSet set = tabletest::TableSet::Fixtures();
-  std::string rows;
-  for (int c = 0; c < 16; ++c)
-    rows += "0," + std::to_string(c) + ",0,0,1,1,a,b," + (c == 11 ? "214748" : "1") + "\n";
-  set.SetRows("Achievement", rows);
-  DataTables t;
-  const data::TableLoadResult r = t.LocalDataRead(set.Loader());
-  EXPECT_TRUE(r.ok()) << r.ToString();
-  EXPECT_EQ(t.m_vAchievementData.at(DefineEnum::AchievementConditionType::GetTotalGold)->nRewardConditionCountMax,
-            2147480000);
+TEST(DataTablesChecks, TotalGoldTargetsKeepTheirSizePast32Bits) {
+  for (const auto& [stored, target] : {std::pair<int32_t, int64_t>{214748, 2147480000},
+                                       {214749, 2147490000},
+                                       {2147483647, int64_t{2147483647} * 10000}}) {
+    tabletest::TableSet set = tabletest::TableSet::Fixtures();
+    std::string rows;
+    for (int c = 0; c < 16; ++c)
+      rows += "0," + std::to_string(c) + ",0,0,1,1,a,b," + (c == 11 ? std::to_string(stored) : "1") + "\n";
+    set.SetRows("Achievement", rows);
+    DataTables t;
+    const data::TableLoadResult r = t.LocalDataRead(set.Loader());
+    EXPECT_TRUE(r.ok()) << r.ToString();
+    EXPECT_EQ(t.m_vAchievementData.at(DefineEnum::AchievementConditionType::GetTotalGold)->nRewardConditionCountMax,
+              target);
+  }
 }
 
 TEST(DataTablesChecks, RuneLevelsMustRunFromOneWithoutGapsOrRepeats) {

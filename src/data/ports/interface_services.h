@@ -1,6 +1,7 @@
 #pragma once
 // What the game-state object asks of the interface framework: the popup stack, the
 // registry of menu row lists and the busy indicator.
+#include "data/define_enum.h"
 
 namespace data {
 
@@ -19,6 +20,8 @@ class IListRefresher {
 
   // Drops every registered row list.
   virtual void ClearList() = 0;
+  // Refreshes every registered row of one kind (most kinds only while their tab is shown).
+  virtual void UpgradeAllCell(DefineEnum::ListViewType type) = 0;
 };
 
 class IBusyIndicator {

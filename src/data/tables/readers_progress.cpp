@@ -1,7 +1,5 @@
 // Readers of the progress tables: tips, stories, achievements, titles, special missions,
 // play-time rewards and the built-in hurdle rewards.
-#include <limits>
-
 #include "data/tables/data_tables.h"
 #include "data/tables/table_reading.h"
 
@@ -80,13 +78,8 @@ void DataTables::ReadOnlineAchievementData(const ResourceLoader& load, TableLoad
 }
 
 void DataTables::ReadAchievementData(const ResourceLoader& load, TableLoadResult& result) {
-  struct Row {
-    AchievementInfo info;
-    bool targetOverflow = false;
-  };
-  auto rows = ParseTableRows<Row>(load, "Achievement", result, [](RowCursor& c) {
-    Row row;
-    AchievementInfo& a = row.info;
+  auto rows = ParseTableRows<AchievementInfo>(load, "Achievement", result, [](RowCursor& c) {
+    AchievementInfo a;
     c.Skip();
     a.nIndex = c.Int();
     a.eRewardType = static_cast<DefineEnum::AchievementRewardType>(c.Int());
@@ -96,24 +89,14 @@ void DataTables::ReadAchievementData(const ResourceLoader& load, TableLoadResult
     a.strName = c.Str();
     a.strText = c.Str();
     const int32_t target = c.Int();
-    if (a.nIndex == DefineEnum::ToInt(AchievementConditionType::GetTotalGold)) {
-      // The product is formed in 32 bits (wrapping) and then widened, as the game has
-      // always done; a target that does not fit is reported below.
-      const int64_t exact = int64_t{target} * kGoldTargetScale;
-      row.targetOverflow =
-          exact > std::numeric_limits<int32_t>::max() || exact < std::numeric_limits<int32_t>::min();
-      a.nRewardConditionCountMax =
-          static_cast<int32_t>(static_cast<uint32_t>(target) * static_cast<uint32_t>(kGoldTargetScale));
-    } else {
-      a.nRewardConditionCountMax = target;
-    }
-    return row;
+    // Formed in 64 bits, so every stored gold target keeps its size.
+    a.nRewardConditionCountMax = a.nIndex == DefineEnum::ToInt(AchievementConditionType::GetTotalGold)
+                                     ? int64_t{target} * kGoldTargetScale
+                                     : target;
+    return a;
   });
   if (!rows) return;
-  for (size_t r = 0; r < rows->size(); ++r) {
-    const AchievementInfo& a = (*rows)[r].info;
-    if ((*rows)[r].targetOverflow)
-      ReportRow("Achievement", r, "GetTotalGold target times 10,000 does not fit in 32 bits", result);
+  for (const AchievementInfo& a : *rows) {
     vAchievementInfo.push_back(std::make_shared<AchievementInfo>(a));
     // The first row of each chain opens it, as long as the chains come in order 0, 1, 2...
     if (m_vAchievementData.size() == static_cast<size_t>(a.nIndex) && a.nIndex >= 0)

@@ -29,7 +29,7 @@ class ModuleSlot {
     auto* holder = GameObject::Create(holderName);
     GameObject::DontDestroyOnLoad(holder);
     auto* owner = holder->AddComponent<Owner>();
-    owner->module = make();
+    Adopt(owner->module, make());
     T* m = owner->module.get();
     e->AddModule(m);
     Map()[e] = m;
@@ -48,6 +48,9 @@ class ModuleSlot {
   }
 
  private:
+  // make() may hand over a unique_ptr or a new raw pointer.
+  static void Adopt(std::unique_ptr<T>& slot, std::unique_ptr<T> made) { slot = std::move(made); }
+  static void Adopt(std::unique_ptr<T>& slot, T* made) { slot.reset(made); }
   struct Owner : Component {
     std::unique_ptr<T> module;
   };

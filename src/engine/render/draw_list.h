@@ -46,6 +46,8 @@ struct DrawCommand {
   TextVAlign valign = TextVAlign::Top;
   bool wrap = false;
   int spacingY = 0;
+  // How much the label's transform scales its glyphs (a popup's scale-in tween).
+  float textScale = 1;
 
   // Shape (skeleton placeholders): 0 rectangle, 1 ellipse.
   int shape = 0;

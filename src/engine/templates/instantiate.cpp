@@ -34,28 +34,28 @@ class BuildResolver : public Resolver {
   GameObject* m_root;
 };
 
-void BuildNode(const NodeSpec& spec, GameObject* obj) {
-  obj->SetTag(spec.tag);
-  obj->SetLayer(spec.layer);
-  obj->SetLocalPosition(spec.position);
-  obj->SetLocalEulerAngles(spec.rotation);
-  obj->SetLocalScale(spec.scale);
-  for (const auto& c : spec.components) {
+void BuildNode(const NodeDesc& desc, GameObject* obj) {
+  obj->SetTag(desc.tag);
+  obj->SetLayer(desc.layer);
+  obj->SetLocalPosition(desc.position);
+  obj->SetLocalEulerAngles(desc.rotation);
+  obj->SetLocalScale(desc.scale);
+  for (const auto& c : desc.components) {
     auto comp = c.type->create();
     comp->SetEnabled(c.enabled);
     obj->AddComponentShared(std::move(comp));
   }
-  for (const auto& ch : spec.children) {
+  for (const auto& ch : desc.children) {
     GameObject* child = GameObject::Create(ch.name, obj);
     child->SetActive(ch.active);
     BuildNode(ch, child);
   }
 }
 
-bool ApplyFields(const NodeSpec& spec, GameObject* obj, Resolver& r, std::string& err) {
+bool ApplyFields(const NodeDesc& desc, GameObject* obj, Resolver& r, std::string& err) {
   const auto& comps = obj->components();
-  for (size_t i = 0; i < spec.components.size() && i < comps.size(); ++i) {
-    const ComponentSpec& c = spec.components[i];
+  for (size_t i = 0; i < desc.components.size() && i < comps.size(); ++i) {
+    const ComponentDesc& c = desc.components[i];
     for (const auto& [key, value] : c.fields.items()) {
       const FieldBinding* f = ComponentRegistry::FindField(*c.type, key);
       if (!f || !f->apply(comps[i].get(), value, r, err)) {
@@ -64,8 +64,8 @@ bool ApplyFields(const NodeSpec& spec, GameObject* obj, Resolver& r, std::string
       }
     }
   }
-  for (size_t i = 0; i < spec.children.size(); ++i)
-    if (!ApplyFields(spec.children[i], obj->GetChild(i), r, err)) return false;
+  for (size_t i = 0; i < desc.children.size(); ++i)
+    if (!ApplyFields(desc.children[i], obj->GetChild(i), r, err)) return false;
   return true;
 }
 

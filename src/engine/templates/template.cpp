@@ -20,7 +20,7 @@ class LoadResolver : public Resolver {
   bool ComponentAt(std::string_view path, const std::function<bool(const Component*)>& isType,
                    std::string_view wanted, Component** out, std::string& err) override {
     if (out) *out = nullptr;
-    const NodeSpec* n = Node(path, err);
+    const NodeDesc* n = Node(path, err);
     if (!n) return false;
     for (const auto& c : n->components)
       if (const Component* proto = ComponentRegistry::Prototype(*c.type); proto && isType(proto)) return true;
@@ -29,9 +29,9 @@ class LoadResolver : public Resolver {
   }
 
  private:
-  const NodeSpec* Node(std::string_view path, std::string& err) const {
+  const NodeDesc* Node(std::string_view path, std::string& err) const {
     bool ambiguous = false;
-    const NodeSpec* n = m_t.FindNode(path, &ambiguous);
+    const NodeDesc* n = m_t.FindNode(path, &ambiguous);
     if (!n) err = "no object '" + std::string(path) + "' in the template";
     else if (ambiguous) err = "object path '" + std::string(path) + "' is ambiguous (siblings share a name)";
     return ambiguous ? nullptr : n;
@@ -56,7 +56,7 @@ bool ReadVec3(const Json& v, Vec3& out, std::string& err) {
   return true;
 }
 
-void ReadNode(const Json& j, const std::string& parentWhere, NodeSpec& node, Reader& rd) {
+void ReadNode(const Json& j, const std::string& parentWhere, NodeDesc& node, Reader& rd) {
   if (!j.is_object()) {
     rd.Fail(parentWhere.empty() ? "/" : parentWhere, "an object must be a JSON object, got " + DescribeJson(j));
     return;
@@ -110,14 +110,14 @@ void ReadNode(const Json& j, const std::string& parentWhere, NodeSpec& node, Rea
         rd.Fail(where, "component '" + typeName + "' cannot be created (abstract)");
         continue;
       }
-      ComponentSpec spec;
-      spec.type = info;
-      spec.where = where;
-      spec.fields = Json::object();
+      ComponentDesc desc;
+      desc.type = info;
+      desc.where = where;
+      desc.fields = Json::object();
       for (const auto& [key, value] : c.items()) {
         if (key == "type") continue;
         if (key == "enabled") {
-          if (value.is_boolean()) spec.enabled = value.get<bool>();
+          if (value.is_boolean()) desc.enabled = value.get<bool>();
           else rd.Fail(where, typeName + ": 'enabled' must be true or false");
           continue;
         }
@@ -125,9 +125,9 @@ void ReadNode(const Json& j, const std::string& parentWhere, NodeSpec& node, Rea
           rd.Fail(where, typeName + ": unknown field '" + key + "'");
           continue;
         }
-        spec.fields[key] = value;
+        desc.fields[key] = value;
       }
-      node.components.push_back(std::move(spec));
+      node.components.push_back(std::move(desc));
     }
   }
   if (auto it = j.find("children"); it != j.end() && it->is_array()) {
@@ -138,7 +138,7 @@ void ReadNode(const Json& j, const std::string& parentWhere, NodeSpec& node, Rea
   }
 }
 
-void CheckFields(const NodeSpec& node, Resolver& r, Reader& rd) {
+void CheckFields(const NodeDesc& node, Resolver& r, Reader& rd) {
   for (const auto& c : node.components)
     for (const auto& [key, value] : c.fields.items()) {
       std::string err;
@@ -170,15 +170,15 @@ std::shared_ptr<const Template> Template::Parse(std::string_view source, std::st
   return t;
 }
 
-const NodeSpec* Template::FindNode(std::string_view path, bool* ambiguous) const {
+const NodeDesc* Template::FindNode(std::string_view path, bool* ambiguous) const {
   if (ambiguous) *ambiguous = false;
-  const NodeSpec* n = &m_root;
+  const NodeDesc* n = &m_root;
   size_t start = 0;
   while (n && start <= path.size()) {
     const size_t slash = path.find('/', start);
     const std::string_view part = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
     if (!part.empty()) {
-      const NodeSpec* next = nullptr;
+      const NodeDesc* next = nullptr;
       for (const auto& ch : n->children)
         if (ch.name == part) {
           if (next && ambiguous) *ambiguous = true;

@@ -22,14 +22,14 @@
 
 namespace engine::templates {
 
-struct ComponentSpec {
+struct ComponentDesc {
   const TypeInfo* type = nullptr;
   bool enabled = true;
   Json fields;        // the object's members other than "type" and "enabled", in file order
   std::string where;  // "/Root/Child" for messages
 };
 
-struct NodeSpec {
+struct NodeDesc {
   std::string name = "GameObject";
   bool active = true;
   std::string tag = "Untagged";
@@ -37,8 +37,8 @@ struct NodeSpec {
   Vec3 position;
   Vec3 rotation;
   Vec3 scale = Vec3::one();
-  std::vector<ComponentSpec> components;
-  std::vector<NodeSpec> children;
+  std::vector<ComponentDesc> components;
+  std::vector<NodeDesc> children;
 };
 
 class Template {
@@ -49,14 +49,14 @@ class Template {
                                                std::vector<std::string>* errors);
 
   const std::string& source() const { return m_source; }
-  const NodeSpec& root() const { return m_root; }
+  const NodeDesc& root() const { return m_root; }
   // The node at a path from the root ("" the root); null when missing. ambiguous is set
   // when more than one sibling carries a name on the way.
-  const NodeSpec* FindNode(std::string_view path, bool* ambiguous = nullptr) const;
+  const NodeDesc* FindNode(std::string_view path, bool* ambiguous = nullptr) const;
 
  private:
   std::string m_source;
-  NodeSpec m_root;
+  NodeDesc m_root;
 };
 
 }  // namespace engine::templates

@@ -21,7 +21,9 @@ void Button::Awake() {
     if (Widget* w = TargetWidget()) m_defaultColor = w->color();
   m_defaultColorSet = true;
   SetNormalSprite(m_normalSprite);
-  SetState(isEnabled() ? State::Normal : State::Disabled);
+  // Only a switched-off collider greys the button; a disabled component keeps its colour.
+  const BoxCollider* c = gameObject()->GetComponent<BoxCollider>();
+  SetState(c && !c->enabled() ? State::Disabled : State::Normal);
 }
 
 GameObject* Button::tweenTarget() const { return m_tweenTarget ? m_tweenTarget.get() : gameObject(); }

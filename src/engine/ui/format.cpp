@@ -1,5 +1,6 @@
 #include "engine/ui/format.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -124,7 +125,8 @@ std::string General(Decimal d, int precision) {
   if (d.zero()) return "0";
   const std::string sign = d.negative ? "-" : "";
   const int exp = d.point - 1;
-  const int limit = precision > 0 ? precision : static_cast<int>(d.digits.size());
+  // Without a precision (whole numbers) every digit shows in place.
+  const int limit = precision > 0 ? precision : std::max(static_cast<int>(d.digits.size()), d.point) + 1;
   if (exp >= limit || exp < -4) {
     std::string m = d.digits.substr(0, 1);
     if (d.digits.size() > 1) m += "." + d.digits.substr(1);
@@ -274,7 +276,11 @@ std::string FormatValue(const FormatArg& v, std::string_view format) {
   char letter = 0;
   int precision = -1;
   if (format.empty() || !StandardFormat(format, &letter, &precision)) {
-    if (format.empty()) return IsInteger(v) ? General(ToDecimal(v), 0) : General(ToDecimal(v), defaultPrecision);
+    if (format.empty()) {
+      if (v.kind() == K::Signed) return std::to_string(v.asSigned());
+      if (v.kind() == K::Unsigned) return std::to_string(v.asUnsigned());
+      return General(ToDecimal(v), defaultPrecision);
+    }
     return Custom(ToDecimal(v), format);
   }
   switch (letter) {

@@ -97,7 +97,7 @@ void Label::Refresh() {
     case Overflow::ShrinkContent:
       while (size > 1) {
         const bool fitsLines = m_maxLineCount == 0 || lines.lines.size() <= static_cast<size_t>(m_maxLineCount);
-        if (fitsLines && lines.maxWidth <= w + 1e-3f && LinesHeight(lines.lines.size(), size, m_spacingY) <= h + 1e-3f)
+        if (fitsLines && lines.maxWidth <= w + 0.01f && LinesHeight(lines.lines.size(), size, m_spacingY) <= h + 0.01f)
           break;
         lines = layout(--size);
       }
@@ -109,7 +109,7 @@ void Label::Refresh() {
       limitLines(lines, fit);
       TextLayout l(m, m_font, size);
       for (auto& line : lines.lines)
-        if (l.Width(line) > w) line = l.Truncate(line, w);
+        line = l.Truncate(line, w);
       break;
     }
     case Overflow::ResizeFreely:
@@ -143,6 +143,8 @@ void Label::Emit(DrawList& list, const DrawCommand& base) {
   c.fontSize = m_finalFontSize;
   c.spacingY = m_spacingY;
   c.wrap = false;  // already broken into lines
+  // The corners carry the transform's scale; the glyphs follow it.
+  if (height() > 0) c.textScale = (base.corners[1] - base.corners[0]).Length() / static_cast<float>(height());
   const Vec2 f = PivotFraction(pivot());
   Alignment a = m_alignment;
   if (a == Alignment::Automatic) a = f.x == 0 ? Alignment::Left : f.x == 1 ? Alignment::Right : Alignment::Center;

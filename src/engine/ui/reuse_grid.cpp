@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/templates/instantiate.h"
+#include "engine/templates/remap.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/ui_space.h"
 #include "engine/ui/widget.h"
@@ -136,6 +137,14 @@ void ReuseGrid::Reposition() {
       if (GridCell* gc = c.cell.get()) gc->m_row = -1;
       if (GameObject* g = c.obj.get()) g->SetActive(false);
     }
+}
+
+void ReuseGrid::RemapReferences(const CloneMap& map) {
+  // A cloned grid owns the cloned cells.
+  for (Cell& c : m_cells) {
+    templates::Remap(c.obj, map);
+    templates::Remap(c.cell, map);
+  }
 }
 
 std::vector<GameObject*> ReuseGrid::cells() const {

@@ -77,6 +77,8 @@ class ReuseGrid : public Component {
   // The rows' full extent in the grid's space (for the scroll view's bounds).
   ViewRect LocalExtent() const;
 
+  void RemapReferences(const CloneMap& map) override;
+
  private:
   struct Cell {
     Handle<GameObject> obj;

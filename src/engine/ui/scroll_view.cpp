@@ -76,7 +76,7 @@ float ScrollView::scrollOffset() const {
   if (!p) return 0;
   const ViewRect view = p->LocalClipRect();
   const ViewRect b = ContentBounds();
-  return (view.y + view.h) - (b.y + b.h);
+  return (b.y + b.h) - (view.y + view.h);
 }
 
 void ScrollView::MoveContent(float dy) {
@@ -133,6 +133,9 @@ void ScrollView::OnChildDrag(Vec2 delta) {
 void ScrollView::Update() {
   const float dt = Time::unscaledDeltaTime();
   if (dt <= 0) return;
+  // The touched row went away before the release reached us: the drag is over.
+  if (m_pressed)
+    if (UIInputModule* in = UIInputModule::Current(); in && !in->held()) OnChildPress(false);
   if (m_pressed) {
     // Velocity of the last frames, for the fling at release.
     m_velocity = 0.5f * m_velocity + 0.5f * (m_dragThisFrame / dt);

@@ -10,6 +10,9 @@ namespace engine::ui {
 
 namespace {
 
+// Widths are sums of float advances: a hair over the line still fits.
+constexpr float kFitTolerance = 0.01f;
+
 size_t Utf8Length(unsigned char c) { return c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : 4; }
 
 // CJK ideographs, kana and full-width forms break anywhere; Hangul keeps to spaces.
@@ -114,8 +117,8 @@ void TextLayout::WrapParagraph(const std::string& para, float maxWidth, std::vec
       continue;
     }
     if (t.space && !hasVisible) continue;  // no leading spaces on a broken line
-    if (!hasVisible || Width(line + t.text) <= maxWidth) {
-      if (!hasVisible && t.word && Width(t.text) > maxWidth) {
+    if (!hasVisible || Width(line + t.text) <= maxWidth + kFitTolerance) {
+      if (!hasVisible && t.word && Width(t.text) > maxWidth + kFitTolerance) {
         // A word wider than the whole line: break it by characters.
         std::string rest = t.text;
         while (!rest.empty()) {
@@ -135,7 +138,7 @@ void TextLayout::WrapParagraph(const std::string& para, float maxWidth, std::vec
     flush();
     if (t.space) continue;
     // Start the new line with the token (re-checked for over-long words).
-    if (t.word && Width(t.text) > maxWidth) {
+    if (t.word && Width(t.text) > maxWidth + kFitTolerance) {
       std::vector<std::string> parts;
       WrapParagraph(t.text, maxWidth, parts);
       for (size_t k = 0; k + 1 < parts.size(); ++k) out.push_back(parts[k]);
@@ -155,7 +158,7 @@ std::string TextLayout::Truncate(const std::string& line, float maxWidth) const 
     size_t n = CodeLength(line, i);
     if (!n) n = std::min(Utf8Length(static_cast<unsigned char>(line[i])), line.size() - i);
     const std::string next = out + line.substr(i, n);
-    if (Width(next) > maxWidth) break;
+    if (Width(next) > maxWidth + kFitTolerance) break;
     out = next;
     i += n;
   }

@@ -1,10 +1,10 @@
 #include "engine/ui/ui_input.h"
 
 #include <climits>
-#include <map>
 #include <optional>
 
 #include "engine/core/input.h"
+#include "engine/core/module_slot.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/ui/box_collider.h"
@@ -17,17 +17,6 @@
 namespace engine::ui {
 
 namespace {
-
-std::map<const Engine*, UIInputModule*>& Installed() {
-  static std::map<const Engine*, UIInputModule*> m;
-  return m;
-}
-
-// Engine-owned holder so the module goes with the engine's world.
-class InputModuleOwner : public Component {
- public:
-  std::unique_ptr<UIInputModule> module;
-};
 
 template <class F>
 void Send(GameObject* g, F f) {
@@ -86,33 +75,13 @@ void CollectUnderRoots(GameObject* g, Vec2 p, Hit& best) {
 
 }  // namespace
 
-UIInputModule* UIInputModule::Current() {
-  auto it = Installed().find(Engine::Current());
-  return it == Installed().end() ? nullptr : it->second;
-}
+UIInputModule* UIInputModule::Current() { return ModuleSlot<UIInputModule>::Current(); }
 
 UIInputModule* UIInputModule::Install() {
-  Engine* e = Engine::Current();
-  if (!e) return nullptr;
-  if (auto* m = Current()) return m;
-  auto* holder = GameObject::Create("UIInputModule");
-  GameObject::DontDestroyOnLoad(holder);
-  auto* owner = holder->AddComponent<InputModuleOwner>();
-  owner->module.reset(new UIInputModule());
-  e->AddModule(owner->module.get());
-  Installed()[e] = owner->module.get();
-  return owner->module.get();
+  return ModuleSlot<UIInputModule>::Install("UIInputModule", [] { return new UIInputModule(); });
 }
 
-UIInputModule::~UIInputModule() {
-  for (auto it = Installed().begin(); it != Installed().end();)
-    if (it->second == this) {
-      if (Engine::Current() == it->first) Engine::Current()->RemoveModule(this);
-      it = Installed().erase(it);
-    } else {
-      ++it;
-    }
-}
+UIInputModule::~UIInputModule() { ModuleSlot<UIInputModule>::Remove(this); }
 
 GameObject* UIInputModule::HitTest(Vec2 p) {
   World* w = World::Current();

@@ -39,9 +39,12 @@ void SdlPainter::DrawText(const DrawCommand& c) {
   if (c.text.empty() || c.fontSize <= 0) return;
   const BoxFrame box = FrameOf(c.corners);
   if (box.w <= 1e-4f && box.h <= 1e-4f) return;  // scaled to nothing
-  const TextLayout layout = LayoutText(c, {box.w, box.h}, m_fonts);
+  // The layout is made at the label's own size and scaled with its transform.
+  const float k = c.textScale > 0 ? c.textScale : 1;
+  if (k < 0.01f) return;
+  const TextLayout layout = LayoutText(c, {box.w / k, box.h / k}, m_fonts);
   // Glyphs are rendered at output pixels for sharpness, placed by design-size metrics.
-  const float scale = m_view.scale;
+  const float scale = m_view.scale * k;
   const SdlFonts::Pair& design = m_fonts.Open(c.font, c.fontSize);
   const SdlFonts::Pair& render = m_fonts.Open(c.font, std::max(1, SaturateCast<int>(std::round(static_cast<float>(c.fontSize) * scale))));
   const SdlFonts::Face& lineFace = design.face[0].font ? design.face[0] : design.face[1];
@@ -55,9 +58,11 @@ void SdlPainter::DrawText(const DrawCommand& c) {
       float x = piece.x;
       for (const SdlFonts::Run& run : m_fonts.Split(piece.text, render)) {
         if (const SdlTextCache::Entry* e = m_text.Get(render.face[run.face], style, run.text)) {
+          // Pixel sizes back to the layout's own units (the scale k is applied once, below).
           const float top = baseline + static_cast<float>(render.face[run.face].ascent) / scale;
           const float right = x + static_cast<float>(e->w) / scale, bottom = top - static_cast<float>(e->h) / scale;
-          const Vec2 corners[4] = {box.At(x, bottom), box.At(x, top), box.At(right, top), box.At(right, bottom)};
+          const Vec2 corners[4] = {box.At(x * k, bottom * k), box.At(x * k, top * k), box.At(right * k, top * k),
+                                   box.At(right * k, bottom * k)};
           DrawFan(whole, corners, piece.color, e->texture);
         }
         x += static_cast<float>(m_fonts.Width(design.face[run.face], run.text, style));
