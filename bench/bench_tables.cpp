@@ -7,6 +7,7 @@
 #include "data/tables/data_tables.h"
 #include "data/tables/table_csv.h"
 #include "data/tables/text_table.h"
+#include "engine/core/resources.h"
 
 namespace {
 
@@ -75,5 +76,20 @@ void BM_ReadTextData(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_ReadTextData)->Arg(3000)->Unit(benchmark::kMillisecond);
+
+// The game's own content, as the build compiled it into its asset folder.
+void BM_LocalDataReadGameContent(benchmark::State& state) {
+  const data::ResourceLoader load = [](const std::string& path) { return engine::Resources::LoadBytes(path); };
+  for (auto _ : state) {
+    data::DataTables tables;
+    const data::TableLoadResult r = tables.LocalDataRead(load);
+    if (!r.ok()) {
+      state.SkipWithError(r.ToString().c_str());
+      return;
+    }
+    benchmark::DoNotOptimize(tables);
+  }
+}
+BENCHMARK(BM_LocalDataReadGameContent)->Unit(benchmark::kMillisecond);
 
 }  // namespace

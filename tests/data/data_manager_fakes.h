@@ -30,9 +30,26 @@ class DataManagerTest : public qbtest::EngineTest {
 
 struct FakeBattleController : data::IBattleController {
   void LoadingPageStart() override { ++loadingPageStarts; }
-  void SetHeldButtonSprite(std::string_view name) override { heldButtonSprite = std::string(name); }
+  void SetHeldButtonSprite(std::string_view name) override {
+    heldButtonSprite = std::string(name);
+    healButtonSprite = attackButtonSprite = heldButtonSprite;
+  }
+  void SetHeldButtonSprites(std::string_view heal, std::string_view attack) override {
+    healButtonSprite = std::string(heal);
+    attackButtonSprite = std::string(attack);
+  }
+  engine::GameObject* camTransform() override { return camera; }
+  void SetSwordNoToMonsterFlag(bool flag) override { swordLocked = flag; }
+  std::vector<engine::Collider2D*> GroundCollider2D() override { return grounds; }
+  void SetBossStageTicketLabel(std::string_view text) override { ticketLabel = std::string(text); }
   int loadingPageStarts = 0;
   std::string heldButtonSprite;
+  std::string healButtonSprite;
+  std::string attackButtonSprite;
+  engine::GameObject* camera = nullptr;
+  bool swordLocked = false;
+  std::vector<engine::Collider2D*> grounds;
+  std::string ticketLabel;
 };
 
 struct FakeHero : data::IHero {
@@ -42,20 +59,51 @@ struct FakeHero : data::IHero {
   }
   void Pause(bool flag) override { pauses.push_back(flag); }
   OrvStatus& Stat() override { return stat; }
+  engine::GameObject* HeroTransform() override { return node; }
   int runs = 0;
   std::vector<bool> pauses;
   OrvStatus stat;
+  engine::GameObject* node = nullptr;
+};
+
+// One hit a fake monster was asked to take.
+struct MonsterHit {
+  enum class Kind { Melee, Missile, Area } kind = Kind::Melee;
+  float damage = 0.f;
+  bool critical = false;
+  bool oneShotOrBonus = false;  // one-shot for melee, bonus missile for missiles
+  bool operator==(const MonsterHit&) const = default;
 };
 
 struct FakeMonster : data::IMonster {
-  explicit FakeMonster(int32_t number) : number(number) {}
+  explicit FakeMonster(int32_t number, engine::GameObject* node = nullptr) : number(number), node(node) {}
   int32_t UnitCreateNumber() const override { return number; }
   void Pause(bool flag) override { pauses.push_back(flag); }
   void DeleteObject() override { ++deletes; }
   OrvStatus& Stat() override { return stat; }
+  bool isTrigger() const override { return touched; }
+  engine::GameObject* Monstertransform() const override { return node; }
+  void DamageMonster(float damage, bool critical, bool oneShot, bool /*fairyCritical*/) override {
+    hits.push_back({MonsterHit::Kind::Melee, damage, critical, oneShot});
+  }
+  void MissileDamageMonster(float damage, bool critical, bool bonusMissile) override {
+    hits.push_back({MonsterHit::Kind::Missile, damage, critical, bonusMissile});
+  }
+  void AllAttackDamageMonster(float damage) override { hits.push_back({MonsterHit::Kind::Area, damage}); }
+  void Freeze() override { ++freezes; }
+  void SkillAttack() override { ++skillAttacks; }
+  void MonsterStop() override { ++stops; }
+  void SetGaugeDepths(const data::MonsterGaugeDepths& d) override { depths = d; }
   int32_t number;
+  engine::GameObject* node;
+  bool touched = false;
   int deletes = 0;
+  int freezes = 0;
+  int skillAttacks = 0;
+  int stops = 0;
   std::vector<bool> pauses;
+  std::vector<MonsterHit> hits;
+  data::MonsterGaugeDepths depths;
   OrvStatus stat;
 };
 

@@ -2,8 +2,13 @@
 // What the game-state object asks of the hero and of the battle monsters. Both are
 // components of the battle scene; the state object lists them by weak reference only.
 #include <cstdint>
+#include <memory>
 
 class OrvStatus;
+
+namespace engine {
+class GameObject;
+}
 
 namespace data {
 
@@ -17,6 +22,18 @@ class IHero {
   // speed again from the stats and the game speed.
   virtual void Pause(bool flag) = 0;
   virtual OrvStatus& Stat() = 0;
+  // The hero's node, over which its floating texts are shown.
+  virtual engine::GameObject* HeroTransform() = 0;
+};
+
+// Depths of the six widgets of a monster's HP gauge (any of them may be absent).
+struct MonsterGaugeDepths {
+  int foreground = 0;
+  int background = 0;
+  int bossSprite = 0;
+  int crazySprite = 0;
+  int gaugeLabel = 0;
+  int attackLabel = 0;
 };
 
 class IMonster {
@@ -29,6 +46,24 @@ class IMonster {
   // Destroys the monster with its gauge, effects and missiles. The caller empties the lists.
   virtual void DeleteObject() = 0;
   virtual OrvStatus& Stat() = 0;
+
+  // Set at the monster's first contact with the hero.
+  virtual bool isTrigger() const = 0;
+  // The monster's own node; its local x ranks monsters by nearness to the hero.
+  virtual engine::GameObject* Monstertransform() const = 0;
+
+  // The monster takes a hit and applies dodge, defence, death and its kind's reactions:
+  // a hero melee blow, a sword-energy shot or bonus missile, and the area-attack skill.
+  virtual void DamageMonster(float damage, bool critical, bool oneShot, bool fairyCritical) = 0;
+  virtual void MissileDamageMonster(float damage, bool critical, bool bonusMissile) = 0;
+  virtual void AllAttackDamageMonster(float damage) = 0;
+  // The freeze skill's hit.
+  virtual void Freeze() = 0;
+  // The kind's extra effect on the hero after a melee blow that left it alive (stun, poison).
+  virtual void SkillAttack() = 0;
+  // Stops the monster, remembering the state to return to.
+  virtual void MonsterStop() = 0;
+  virtual void SetGaugeDepths(const MonsterGaugeDepths& depths) = 0;
 };
 
 }  // namespace data

@@ -4,14 +4,7 @@
 #include "framework/util/persistent_singleton.h"
 #include "framework/util/scene_lookup.h"
 
-namespace {
-engine::Handle<Indicator>& Stored() {
-  static engine::Handle<Indicator> stored;
-  return stored;
-}
-}  // namespace
-
-Indicator* Indicator::instance() { return framework::FindOrCreatePersistent(Stored(), "Indicator"); }
+Indicator* Indicator::instance() { return framework::FindOrCreatePersistent<Indicator>("Indicator"); }
 
 void Indicator::Awake() {
   // The game-state object shows the indicator through this port while a scene loads.

@@ -10,14 +10,7 @@
 
 namespace OrvPopup {
 
-namespace {
-engine::Handle<PopupManager>& Stored() {
-  static engine::Handle<PopupManager> stored;
-  return stored;
-}
-}  // namespace
-
-PopupManager* PopupManager::instance() { return framework::FindOrCreatePersistent(Stored(), "PopupManager"); }
+PopupManager* PopupManager::instance() { return framework::FindOrCreatePersistent<PopupManager>("PopupManager"); }
 
 void PopupManager::Awake() {
   PopupList.clear();

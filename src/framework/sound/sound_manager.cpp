@@ -8,10 +8,6 @@
 namespace OrvSound {
 
 namespace {
-engine::Handle<SoundManager>& Stored() {
-  static engine::Handle<SoundManager> stored;
-  return stored;
-}
 
 bool MusicOn() {
   const DataManager* dm = DataManager::instance();
@@ -26,7 +22,7 @@ bool EffectsOn() {
 size_t Slot(eSound s) { return static_cast<size_t>(s); }
 }  // namespace
 
-SoundManager* SoundManager::instance() { return framework::FindOrCreatePersistent(Stored(), "SoundManager"); }
+SoundManager* SoundManager::instance() { return framework::FindOrCreatePersistent<SoundManager>("SoundManager"); }
 
 SoundManager::SoundManager() {
   for (size_t i = 0; i < soundFileName.size(); ++i) soundFileName[i] = kSoundFileName[i];

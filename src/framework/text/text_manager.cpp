@@ -11,10 +11,6 @@ namespace OrvTextLanguage {
 using DefineEnum::OrvCountryCode;
 
 namespace {
-engine::Handle<TextManager>& Stored() {
-  static engine::Handle<TextManager> stored;
-  return stored;
-}
 
 OrvCountryCode CodeInForce() {
   const DataManager* dm = DataManager::instance();
@@ -24,7 +20,7 @@ OrvCountryCode CodeInForce() {
 
 bool IsLanguage(OrvCountryCode code) { return code >= OrvCountryCode::US && code <= OrvCountryCode::TW; }
 
-TextManager* TextManager::instance() { return framework::FindOrCreatePersistent(Stored(), "TextManager"); }
+TextManager* TextManager::instance() { return framework::FindOrCreatePersistent<TextManager>("TextManager"); }
 
 void TextManager::Awake() {
   m_LanguageTexts.Reset();

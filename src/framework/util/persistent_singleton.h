@@ -14,7 +14,8 @@ namespace framework {
 // The cached component; else the loaded scene's; else one made on a new object named
 // objectName (after the component's type name when empty), kept across scene loads when
 // persistent. Null only when no engine is running. A component found in a scene is not
-// made persistent (it goes with its scene, and the next call looks again).
+// made persistent (it goes with its scene, and the next call looks again). The cache is a
+// weak handle, so it reads empty once the component is gone.
 template <class T>
 T* FindOrCreate(engine::Handle<T>& cache, std::string_view objectName, bool persistent) {
   if (T* cached = cache.get()) return cached;
@@ -35,8 +36,10 @@ T* FindOrCreate(engine::Handle<T>& cache, std::string_view objectName, bool pers
   return created;
 }
 
+// The persistent managers, with one cache per type.
 template <class T>
-T* FindOrCreatePersistent(engine::Handle<T>& cache, const char* objectName) {
+T* FindOrCreatePersistent(const char* objectName) {
+  static engine::Handle<T> cache;
   return FindOrCreate(cache, objectName, true);
 }
 
