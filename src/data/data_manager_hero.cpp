@@ -69,11 +69,15 @@ int32_t DataManager::CharacterStatLevelUp(HeroStatType type) {
 
 bool DataManager::HeroStatAutoUpgrade() {
   if (!isUpgradePossible()) return false;
-  // The cheapest stat is affordable whenever any stat is.
+  // The cheapest stat is affordable whenever any stat is. Prices stop growing at the
+  // int32 limit, so a huge hoard could mean billions of steps in one frame: one call
+  // spends at most kMaxAutoUpgradeSteps and the next call goes on.
+  constexpr int kMaxAutoUpgradeSteps = 100000;
+  int steps = 0;
   do {
     CharacterStatLevelUp(GetUpgradePossibleLowCostStat());
     UpAddAchievementCount(AchievementConditionType::CharacterUpgrade);
-  } while (isUpgradePossible());
+  } while (++steps < kMaxAutoUpgradeSteps && isUpgradePossible());
   CheckSkillUnlock();
   GameHeroDataInit(true);
   SetNewButtonActive(GameNewButtonUIType::CHARACTER, isCharacterNewMarkWanted());
@@ -89,12 +93,10 @@ float DataManager::GetRuneAbillityValue(RuneType type, int32_t extra) const {
 float DataManager::GetEquipAbility(EquipmentType type) const {
   const auto held = m_vEquipStorage.find(type);
   if (held == m_vEquipStorage.end()) return 0.f;
-  for (const DefineStruct::EquipmentData& item : vEquipmentData) {
-    if (item.nType != ToInt(type) || item.nTypeIndex != held->second) continue;
-    const float scale = type == EquipmentType::Helmet ? 0.001f : 0.01f;
-    return static_cast<float>(item.nAbilityValue) * scale;
-  }
-  return 0.f;
+  // A held item the table lacks reads as the empty row: no bonus.
+  const DefineStruct::EquipmentData item = GetEquipLocalData(type, held->second);
+  const float scale = type == EquipmentType::Helmet ? 0.001f : 0.01f;
+  return static_cast<float>(item.nAbilityValue) * scale;
 }
 
 void DataManager::GameHeroDataInit(bool refresh) {
