@@ -1,6 +1,6 @@
 #include "battle/hero_object.h"
 
-#include "battle/design_space.h"
+#include "framework/util/util.h"
 #include "data/data_manager.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
@@ -95,7 +95,7 @@ void HeroObject::LateUpdate() {
   }
   if (engine::GameObject* bar = m_HpBar.get()) {
     const engine::Vec3 p = gameObject()->position();
-    bar->SetLocalPosition(design::UbpToUsp(p.x, p.y - 0.02f, bar->localPosition().z));
+    bar->SetLocalPosition(Util::UbpToUsp({p.x, p.y - 0.02f, bar->localPosition().z}));
   }
 }
 

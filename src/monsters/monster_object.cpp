@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/design_space.h"
+#include "framework/util/util.h"
 #include "battle/game_main.h"
 #include "battle/hero_object.h"
 #include "data/common_header.h"
@@ -16,7 +16,6 @@
 #include "engine/physics/collider2d.h"
 
 using namespace DefineEnum;
-namespace design = battle::design;
 
 namespace {
 
@@ -112,7 +111,7 @@ void MonsterObject::SetupStartPosition() {
   engine::GameObject* obj = gameObject();
   // Every kind walks in from the right for now; the rising and falling entries come later.
   const float depth = DM ? DM->MonsterZlayer[lane] : obj->localPosition().z;
-  design::setPosition(obj, 800.f, 820.f + 22.f * static_cast<float>(CreateGround), depth);
+  Util::instance()->setPosition(obj, {800.f, 820.f + 22.f * static_cast<float>(CreateGround), depth});
   const float laneScale = 1.f - CommonHeader::MonsterScaleToGround * static_cast<float>(CreateGround);
   const engine::Vec3 s = obj->localScale();
   obj->SetLocalScale({s.x * laneScale, s.y * laneScale, s.z});
@@ -124,7 +123,7 @@ void MonsterObject::SetupStartPosition() {
   }
 }
 
-float MonsterObject::StopLineX() const { return design::getResolutionX(StopLineDesignX(CreateGround)); }
+float MonsterObject::StopLineX() const { return Util::instance()->getResolutionX(StopLineDesignX(CreateGround)); }
 
 void MonsterObject::OnTriggerEnter2D(engine::GameObject* other) {
   if (!other || !other->CompareTag("Hero") || m_bTrigger || !DM) return;
@@ -239,7 +238,7 @@ void MonsterObject::LateUpdate() {
   if (engine::GameObject* bar = HpBar.get()) {
     const engine::Vec3 p = gameObject()->position();
     const float lower = bBossMonsterFlag ? 0.03f : 0.022f;
-    bar->SetLocalPosition(design::UbpToUsp(p.x, p.y - lower, bar->localPosition().z));
+    bar->SetLocalPosition(Util::UbpToUsp({p.x, p.y - lower, bar->localPosition().z}));
   }
 }
 

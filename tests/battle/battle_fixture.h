@@ -13,9 +13,10 @@
 #include "battle/game_main.h"
 #include "battle/hero_object.h"
 #include "battle/main_scene.h"
-#include "battle/ports/stand_in_services.h"
+#include "battle/ports/framework_services.h"
 #include "data/data_manager.h"
 #include "monsters/monster_object.h"
+#include "recording_services.h"
 
 namespace battletest {
 
@@ -25,7 +26,10 @@ class BattleTest : public qbtest::EngineTest {
     qbtest::EngineTest::SetUp();
     DataManager::SetNetworkClockSync([] {});
     temp = std::make_unique<qbtest::TempDataRoot>();
-    services = battle::MakeStandInServices(log);
+    services = battle::MakeGameServices(log);
+    services.popups = popups;
+    services.sounds = std::make_shared<RecordingSounds>(log);
+    services.indicator = indicator;
   }
   void TearDown() override {
     eng.reset();
@@ -74,6 +78,8 @@ class BattleTest : public qbtest::EngineTest {
   void LoseWave();
 
   std::shared_ptr<battle::ServiceLog> log = std::make_shared<battle::ServiceLog>();
+  std::shared_ptr<RecordingPopups> popups = std::make_shared<RecordingPopups>(log);
+  std::shared_ptr<RecordingIndicator> indicator = std::make_shared<RecordingIndicator>();
   battle::BattleServices services;
   std::unique_ptr<qbtest::TempDataRoot> temp;
   battle::GameMain* gm = nullptr;
