@@ -129,8 +129,6 @@ class DataManager : public engine::Component,
   // Credits what an arriving coin carries, truncated, by its kind: stones, gold without
   // bonus (achievement, store and treasure coins) or battle gold.
   void CreditCoin(DefineEnum::CoinGetType type, float value);
-  // After gold moved: the gold-checking rows and the character and skill new-marks.
-  void RefreshAfterGoldChange();
   // The character tab's new-mark: a stat or a rune kind can be raised.
   bool isCharacterNewMarkWanted() const;
   // Writes gold, magic stones and the wave into the three counter labels.
@@ -146,17 +144,10 @@ class DataManager : public engine::Component,
   std::shared_ptr<data::IPooledObject> GetNowSwordMissile();
   // No coin of the two battle coin pools is active.
   bool AllCoinGotFlag() const;
-  // The next coin of a coin pool, its carried value credited first when it is still out.
-  std::shared_ptr<data::IPooledCoin> HandOutCoin(const std::vector<std::weak_ptr<data::IPooledCoin>>& pool,
-                                                 int32_t& index);
   // Streams gold to its counter as interface coins leaving parentObject, one every `time`
   // seconds of engine time, crediting exactly `gold` in all. The caller starts it.
   engine::Routine TimeGapCreateCoin(float time, int32_t gold, engine::Handle<engine::GameObject> parentObject,
                                     DefineEnum::CoinGetType type);
-  // One coin of a stream: from parentObject to the interface-coin layer, worth value;
-  // remainder loses the value's whole part.
-  void EmitStreamCoin(float value, const engine::Handle<engine::GameObject>& parentObject,
-                      DefineEnum::CoinGetType type, int32_t& remainder);
   // Starts a stream with 0.08 s between coins.
   void CreateCoin(int32_t gold, engine::GameObject* parentObject, DefineEnum::CoinGetType type);
   // The stream of the play-reward popup: runs engine time while the game is paused and
@@ -167,7 +158,7 @@ class DataManager : public engine::Component,
 
   // Hero stats: six levelled stats (Att, SwordAtt, Hp, Def, CtPower, Heal); the others are
   // fixed values of the hero table. A stat without a level gives 0 value and price.
-  // The level field of a levelled stat (null for the others), and its value (0).
+  // The level field of a levelled stat (null for the others), and its level (0).
   int32_t* HeroStatLevel(DefineEnum::HeroStatType type);
   int32_t HeroStatLevel(DefineEnum::HeroStatType type) const;
   int64_t GetHeroStatToLevel(DefineEnum::HeroStatType type) const;
@@ -202,8 +193,6 @@ class DataManager : public engine::Component,
 
   // Boss stages: the stage row is BossStageIndex - 1; the step sums cover steps 0 to
   // BossStageStep. A stage without a row gives zeros and empty rows.
-  // The stage row, or null when BossStageIndex names none.
-  const DefineStruct::WorldBossMonsterInfo* BossStageRow() const;
   int32_t GetBossStageUpStepTime() const;
   float GetBossStageUpStepAttack() const;
   float GetBossStageUpStepReward() const;
@@ -220,6 +209,20 @@ class DataManager : public engine::Component,
   void CheckSkillUnlock();
   DefineStruct::RuneData GetRuneData(DefineEnum::RuneType type, int32_t level) const;
 
+ private:
+  // After gold moved: the gold-checking rows and the character and skill new-marks.
+  void RefreshAfterGoldChange();
+  // The next coin of a coin pool, its carried value credited first when it is still out.
+  std::shared_ptr<data::IPooledCoin> HandOutCoin(const std::vector<std::weak_ptr<data::IPooledCoin>>& pool,
+                                                 int32_t& index);
+  // One coin of a stream: from parentObject to the interface-coin layer, worth value;
+  // remainder loses the value's whole part.
+  void EmitStreamCoin(float value, const engine::Handle<engine::GameObject>& parentObject,
+                      DefineEnum::CoinGetType type, int32_t& remainder);
+  // The stage row, or null when BossStageIndex names none.
+  const DefineStruct::WorldBossMonsterInfo* BossStageRow() const;
+
+ public:
   // ==== end stats ====
 
   // ==== Combat resolution and drops (keep additions inside) ====

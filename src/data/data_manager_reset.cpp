@@ -159,12 +159,7 @@ void DataManager::DestroyLiveMonsters() {
 
 void DataManager::SetTabNewMarks() {
   SetNewButtonActive(GameNewButtonUIType::ACHIEVEMENT, GetIsPossibleAchievementReward());
-  bool character = isUpgradePossible();
-  for (const RuneType rune : data::kRuneTypes) {
-    if (character) break;
-    character = isPossibleRuneLevelup(rune);
-  }
-  SetNewButtonActive(GameNewButtonUIType::CHARACTER, character);
+  SetNewButtonActive(GameNewButtonUIType::CHARACTER, isCharacterNewMarkWanted());
   SetNewButtonActive(GameNewButtonUIType::SKILL, isSkillUpgradePossible());
   SetNewButtonActive(GameNewButtonUIType::EQUIPMENT, isEquipUpgradePossible());
   SetNewButtonActive(GameNewButtonUIType::STORY, isStoryPossible());
