@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "data/data_manager_events.h"
@@ -24,6 +26,9 @@
 #include "engine/core/routine.h"
 
 namespace data {
+
+enum class SaveOutcome;
+struct StartupLoadReport;
 
 // The interface framework's services, set when they come up.
 struct DataManagerPorts {
@@ -315,7 +320,29 @@ class DataManager : public engine::Component,
   // ==== end progress ====
 
   // ==== Save file (keep additions inside) ====
+  // Writes the whole player state (data/save/save_writer.h). Dropped while another save
+  // runs, before the start-up load has ended and while NotSaveFlag is set; a failure is
+  // logged and leaves the previous save current.
+  data::SaveOutcome SaveDataFile();
+  // The start-up load with its fallbacks (data/save/save_loader.h), once per battle scene
+  // after the full reset and the tables; ends with LoadDataFileCompleteFlag set.
+  data::StartupLoadReport ReadDataFile();
+  // A cloud snapshot body over the running state. True only when it was read whole and
+  // applied; on false nothing changed, so nothing local may be replaced.
+  bool ReadCloudSaveDataFile(DefineEnum::CloudDataType type, std::span<const uint8_t> DataBytes);
+  // MD5 of "SaveData2.Data" in the temporary cache folder as 32 lower-case hexadecimal
+  // digits, or "" without that file.
+  std::string getCouponDataHashData() const;
 
+  // Coupons kept on the device. ReadCounponData appends the table of "Data/Coupon" whole,
+  // or nothing (false, with the reason) when it cannot be read.
+  bool ReadCounponData(std::string* error = nullptr);
+  std::shared_ptr<DefineStruct::couponObject> GetLocalCouponData(const std::string& code) const;
+  bool isUsedCoupon(const std::string& code) const;
+  // False when the code was used before; else marks it used, saves and answers true.
+  bool useCoupon(const std::string& code);
+
+  std::string m_strCouponDataMD5;  // from the older save format; nothing reads it
   // ==== end save ====
 
   data::DataManagerPorts Ports;

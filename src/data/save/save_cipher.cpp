@@ -1,10 +1,10 @@
 #include "data/save/save_cipher.h"
 
-#include <fstream>
 
 #include "data/save/evp_cipher.h"
 #include "data/save/save_cipher_settings.h"
 #include "data/save/save_key_derivation.h"
+#include "engine/core/files.h"
 
 namespace data {
 
@@ -26,17 +26,19 @@ std::optional<std::vector<std::uint8_t>> AESDecrypt128(std::span<const std::uint
   return RunAes(DerivePasswordKey(key), Input, CipherDirection::Decrypt);
 }
 
-bool EncryptFile(const std::filesystem::path& fileEncrypted, std::span<const std::uint8_t> bytesToBeEncrypted) {
-  const std::optional<std::vector<std::uint8_t>> cipherText =
-      AESEncrypt128(bytesToBeEncrypted, save_settings::kDataPassword);
-  if (!cipherText) return false;
-  std::ofstream file(fileEncrypted, std::ios::binary | std::ios::trunc);
-  if (!file) return false;
-  file.write(reinterpret_cast<const char*>(cipherText->data()), static_cast<std::streamsize>(cipherText->size()));
-  file.close();  // the flush on close is where a full disk shows
-  if (!file.fail()) return true;
-  std::error_code ignored;  // a half-written file is of no use to anyone
-  std::filesystem::remove(fileEncrypted, ignored);
+std::optional<std::vector<std::uint8_t>> EncryptData(std::span<const std::uint8_t> bytesToBeEncrypted) {
+  return AESEncrypt128(bytesToBeEncrypted, save_settings::kDataPassword);
+}
+
+bool EncryptFile(const std::filesystem::path& fileEncrypted, std::span<const std::uint8_t> bytesToBeEncrypted,
+                 std::string* error) {
+  const std::optional<std::vector<std::uint8_t>> cipherText = EncryptData(bytesToBeEncrypted);
+  if (!cipherText) {
+    if (error) *error = "cannot encipher the record";
+    return false;
+  }
+  if (engine::Files::WriteAll(fileEncrypted.string(), *cipherText, error)) return true;
+  engine::Files::Delete(fileEncrypted.string());  // a half-written file is of no use to anyone
   return false;
 }
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,8 +27,13 @@ std::optional<std::vector<std::uint8_t>> AESEncrypt128(std::span<const std::uint
 std::optional<std::vector<std::uint8_t>> AESDecrypt128(std::span<const std::uint8_t> Input, std::string_view key);
 
 // Enciphers the bytes under the data password and writes them to the path, creating or
-// overwriting the file. False when enciphering or writing fails.
-bool EncryptFile(const std::filesystem::path& fileEncrypted, std::span<const std::uint8_t> bytesToBeEncrypted);
+// overwriting the file and flushing it to storage. False, with the reason when asked, when
+// enciphering or writing fails; a half-written file is removed.
+bool EncryptFile(const std::filesystem::path& fileEncrypted, std::span<const std::uint8_t> bytesToBeEncrypted,
+                 std::string* error = nullptr);
+
+// AESEncrypt128 of the bytes under the data password.
+std::optional<std::vector<std::uint8_t>> EncryptData(std::span<const std::uint8_t> bytesToBeEncrypted);
 
 // AESDecrypt128 of the bytes under the data password.
 std::optional<std::vector<std::uint8_t>> DecryptFile(std::span<const std::uint8_t> bytesToBeDecrypted);

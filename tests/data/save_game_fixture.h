@@ -1,0 +1,52 @@
+#pragma once
+// The real game-state object with the fixture tables, in a data folder of the test's own:
+// the battle scene's set-up up to its save load.
+#include <memory>
+
+#include "data/data_manager.h"
+#include "data_manager_fakes.h"
+#include "save_test_support.h"
+#include "table_test_util.h"
+
+namespace qbtest {
+
+class SaveGameTest : public dmtest::DataManagerTest {
+ public:
+  void SetUp() override {
+    dmtest::DataManagerTest::SetUp();
+    temp = std::make_unique<TempDataRoot>();
+    dm = DataManager::instance();
+    ASSERT_NE(dm, nullptr);
+    FreshGame();
+  }
+  void TearDown() override {
+    temp.reset();
+    dmtest::DataManagerTest::TearDown();
+  }
+
+  // Full reset, then the tables, as the battle scene does before it reads the save.
+  void FreshGame() {
+    dm->DataAllReset();
+    const data::TableLoadResult loaded = dm->LocalDataRead(tables.Loader());
+    ASSERT_TRUE(loaded.ok()) << loaded.ToString();
+    StandInStoryList(*dm);
+  }
+
+  // Builds without the story rules have no chapter list; stand in for the extension with
+  // the first ten chapters.
+  template <class DM>
+  static void StandInStoryList(DM& d) {
+    if constexpr (!requires { d.Storyinitialize(); }) {
+      for (std::size_t i = 0; i < 10 && i < d.vStoryInfo.size(); ++i)
+        d.m_vStoryData.push_back(std::make_shared<DefineStruct::StoryInfo>(*d.vStoryInfo[i]));
+    }
+  }
+
+  std::string SavedFile() const { return data::SavePath(data::kSuperSaveDataFile); }
+
+  tabletest::TableSet tables = tabletest::TableSet::Fixtures();
+  std::unique_ptr<TempDataRoot> temp;
+  DataManager* dm = nullptr;
+};
+
+}  // namespace qbtest
