@@ -69,11 +69,15 @@ int32_t DataManager::CharacterStatLevelUp(HeroStatType type) {
 
 bool DataManager::HeroStatAutoUpgrade() {
   if (!isUpgradePossible()) return false;
-  // The cheapest stat is affordable whenever any stat is.
+  // The cheapest stat is affordable whenever any stat is. Prices stop growing at the
+  // int32 limit, so a huge hoard could mean billions of steps in one frame: one call
+  // spends at most kMaxAutoUpgradeSteps and the next call goes on.
+  constexpr int kMaxAutoUpgradeSteps = 100000;
+  int steps = 0;
   do {
     CharacterStatLevelUp(GetUpgradePossibleLowCostStat());
     UpAddAchievementCount(AchievementConditionType::CharacterUpgrade);
-  } while (isUpgradePossible());
+  } while (++steps < kMaxAutoUpgradeSteps && isUpgradePossible());
   CheckSkillUnlock();
   GameHeroDataInit(true);
   SetNewButtonActive(GameNewButtonUIType::CHARACTER, isCharacterNewMarkWanted());

@@ -55,8 +55,8 @@ struct CoinInit {
   bool operator==(const CoinInit&) const = default;
 };
 
-class FakeCoin : public engine::Component, public data::IPooledCoin {
-  QB_COMPONENT(FakeCoin)
+class FakeFieldCoin : public engine::Component, public data::IPooledCoin {
+  QB_COMPONENT(FakeFieldCoin)
 
  public:
   engine::GameObject* gameObject() override { return engine::Component::gameObject(); }
@@ -150,15 +150,15 @@ std::shared_ptr<T> SharedComponent(engine::Component* component) {
 }
 
 // Makes the pooled objects, each with a box collider, under two layers of its own.
-struct FakePoolFactory : data::IPoolFactory {
-  FakePoolFactory()
+struct FakeFieldPoolFactory : data::IPoolFactory {
+  FakeFieldPoolFactory()
       : characterLayer(engine::GameObject::Create("CharacterParent")),
         uiCoinLayer(engine::GameObject::Create("UICoinParent")) {}
   std::shared_ptr<data::IPooledObject> MakeBonusMissile() override { return Make<FakeBonusMissile>("BonusMissile"); }
   std::shared_ptr<data::IPooledObject> MakeSwordMissile() override { return Make<FakeBonusMissile>("SwordEnergy"); }
-  std::shared_ptr<data::IPooledCoin> MakeCoin() override { return Make<FakeCoin>("Coin"); }
-  std::shared_ptr<data::IPooledCoin> MakeBonusCoin() override { return Make<FakeCoin>("BonusCoin"); }
-  std::shared_ptr<data::IPooledCoin> MakeUICoin() override { return Make<FakeCoin>("UICoin"); }
+  std::shared_ptr<data::IPooledCoin> MakeCoin() override { return Make<FakeFieldCoin>("Coin"); }
+  std::shared_ptr<data::IPooledCoin> MakeBonusCoin() override { return Make<FakeFieldCoin>("BonusCoin"); }
+  std::shared_ptr<data::IPooledCoin> MakeUICoin() override { return Make<FakeFieldCoin>("UICoin"); }
   engine::GameObject* CharacterParent() override { return characterLayer; }
   engine::GameObject* UICoinParent() override { return uiCoinLayer; }
   void IgnoreGroundCollisions(data::IPooledCoin& /*coin*/) override {}
@@ -217,7 +217,7 @@ class CombatTest : public DataManagerTest {
     dm->BattlePorts.effects = effects;
     dm->BattlePorts.sound = sound;
     dm->BattlePorts.screen = screen;
-    pools = std::make_shared<FakePoolFactory>();
+    pools = std::make_shared<FakeFieldPoolFactory>();
     pickUpLog = std::make_shared<PickUpLog>();
     templates = std::make_shared<FakePickUpTemplates>(pickUpLog);
     dm->BattlePorts.pickUps = templates;
@@ -253,7 +253,7 @@ class CombatTest : public DataManagerTest {
   std::shared_ptr<FakeEffects> effects = std::make_shared<FakeEffects>();
   std::shared_ptr<FakeSound> sound = std::make_shared<FakeSound>();
   std::shared_ptr<FakeScreen> screen = std::make_shared<FakeScreen>();
-  std::shared_ptr<FakePoolFactory> pools;
+  std::shared_ptr<FakeFieldPoolFactory> pools;
   std::shared_ptr<PickUpLog> pickUpLog;
   std::shared_ptr<FakePickUpTemplates> templates;
   std::vector<std::shared_ptr<FakeMonster>> monsters;

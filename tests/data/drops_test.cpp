@@ -14,22 +14,22 @@ namespace {
 using namespace DefineEnum;
 using dmtest::CoinInit;
 using dmtest::CombatTest;
-using dmtest::FakeCoin;
+using dmtest::FakeFieldCoin;
 using dmtest::PlayedSound;
 
 constexpr int32_t kGoldBig = 13;
 constexpr int32_t kGoldSmall = 14;
 constexpr int32_t kItemDrop = 11;
 
-FakeCoin* CoinAt(const std::vector<std::weak_ptr<data::IPooledCoin>>& pool, size_t i) {
-  return dynamic_cast<FakeCoin*>(pool[i].lock().get());
+FakeFieldCoin* CoinAt(const std::vector<std::weak_ptr<data::IPooledCoin>>& pool, size_t i) {
+  return dynamic_cast<FakeFieldCoin*>(pool[i].lock().get());
 }
 
 // Active coins of a pool, in ring order.
-std::vector<FakeCoin*> ActiveCoins(const std::vector<std::weak_ptr<data::IPooledCoin>>& pool) {
-  std::vector<FakeCoin*> active;
+std::vector<FakeFieldCoin*> ActiveCoins(const std::vector<std::weak_ptr<data::IPooledCoin>>& pool) {
+  std::vector<FakeFieldCoin*> active;
   for (size_t i = 0; i < pool.size(); ++i)
-    if (FakeCoin* coin = CoinAt(pool, i); coin && coin->gameObject()->activeSelf()) active.push_back(coin);
+    if (FakeFieldCoin* coin = CoinAt(pool, i); coin && coin->gameObject()->activeSelf()) active.push_back(coin);
   return active;
 }
 
@@ -64,7 +64,7 @@ TEST_F(CombatTest, BattleCoinsComeFromTheirPoolOntoTheDropLayer) {
   const auto coins = ActiveCoins(dm->vCoinStorage);
   ASSERT_EQ(coins.size(), 2u);
   EXPECT_EQ(coins[0], CoinAt(dm->vCoinStorage, 1));  // the ring hands out element 1 first
-  for (FakeCoin* coin : coins) {
+  for (FakeFieldCoin* coin : coins) {
     EXPECT_EQ(coin->gold, 25.5f);
     EXPECT_EQ(coin->inits, (std::vector<CoinInit>{{CoinGetType::None, false}}));
     engine::GameObject* obj = coin->gameObject();
@@ -120,7 +120,7 @@ TEST_F(CombatTest, BossCoinsComeIn21BurstsEveryThirdFixedStep) {
   // 21 bursts of 3 coins: 63 coins of the normal ring, each of 333.33 gold, thrown as boss coins.
   const auto coins = ActiveCoins(dm->vCoinStorage);
   EXPECT_EQ(coins.size(), 63u);
-  for (FakeCoin* coin : coins) {
+  for (FakeFieldCoin* coin : coins) {
     EXPECT_FLOAT_EQ(coin->gold, 1000.f / 3);
     EXPECT_EQ(coin->inits.back(), (CoinInit{CoinGetType::None, true}));
   }

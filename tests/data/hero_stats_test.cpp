@@ -176,6 +176,19 @@ TEST_F(HeroStatsTest, AutomaticUpgradeBuysTheCheapestLevelUntilNoneIsAffordable)
   EXPECT_EQ(dm->m_nHeroHpLevel, 1);
 }
 
+TEST_F(HeroStatsTest, AutomaticUpgradeWithAHugeHoardEndsAndGoesOnNextCall) {
+  dm->HeroManager.push_back(std::make_shared<dmtest::FakeHero>());
+  dm->m_nGold = INT64_MAX;
+  EXPECT_TRUE(dm->HeroStatAutoUpgrade());  // returns instead of running for billions of steps
+  const int32_t levels = dm->m_nHeroAttLevel + dm->m_nHeroSwordLevel + dm->m_nHeroHpLevel + dm->m_nHeroDefLevel +
+                         dm->m_nHeroCriticalLevel + dm->m_nHeroRecoveryLevel;
+  EXPECT_GT(dm->m_nGold, 0);
+  EXPECT_TRUE(dm->HeroStatAutoUpgrade());  // the next call goes on
+  EXPECT_GT(dm->m_nHeroAttLevel + dm->m_nHeroSwordLevel + dm->m_nHeroHpLevel + dm->m_nHeroDefLevel +
+                dm->m_nHeroCriticalLevel + dm->m_nHeroRecoveryLevel,
+            levels);
+}
+
 TEST_F(HeroStatsTest, EquipmentBonusOfTheHeldItem) {
   struct Case {
     EquipmentType slot;
