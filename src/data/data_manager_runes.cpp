@@ -1,5 +1,5 @@
-// Runes: five kinds with a level and a stock of stones, the level-up from stock, the drop
-// window near the highest wave, and the game's weighted lottery.
+// Runes: five kinds with a level and a stock of stones, the level-up from stock, and the
+// game's weighted lottery.
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
@@ -60,13 +60,6 @@ void DataManager::AddRune(RuneType type, int32_t count) {
   AddSpecialMissionValue(SpecialMissionType::Rune, count);
   rune->nRuneValue = engine::SaturateAdd32(rune->nRuneValue, count);
   if (auto lists = Ports.listRefresher.lock()) lists->UpgradeAllCell(ListViewType::CharacterStatTab);
-}
-
-bool DataManager::isCreatePossibleRune() const {
-  const int64_t last = m_nLastPlayWave;
-  // First wave of the highest wave's block of ten: 1, 11, 21, ...
-  const int64_t start = last - (last - 1) % 10;
-  return m_nNowWave >= start && m_nNowWave <= start + 9;
 }
 
 int32_t DataManager::GetLottery(std::span<const int32_t> per) const {
