@@ -45,9 +45,7 @@ TEST_F(AchievementTest, AnEventLandingOnTheTargetLightsTheMarkAndShowsTheBannerO
   EXPECT_EQ(Slot(Condition::MonsterKill).nRewardConditionCount, 10);
   EXPECT_TRUE(Mark(GameNewButtonUIType::ACHIEVEMENT));
   EXPECT_EQ(hud->banners, (std::vector<std::string>{"\"[Ach_1_1]\" [Common_Complete]"}));
-  ASSERT_EQ(sound->plays.size(), 1u);
-  EXPECT_EQ(sound->plays[0].sound, 16);
-  EXPECT_FLOAT_EQ(sound->plays[0].volume, 0.6f);
+  EXPECT_EQ(sound->played, (std::vector<dmtest::PlayedSound>{{16, 0.6f}}));
   EXPECT_EQ(rows->refreshes.back(), (std::pair{ListViewType::AchievementSolo, ToInt(Condition::MonsterKill)}));
 
   // The recorded count stops at the target; the counter goes on.
@@ -63,7 +61,7 @@ TEST_F(AchievementTest, ABannerWhileAnotherShowsIsDropped) {
   dm->m_nSkillUseCount = 9;
   dm->UpAddAchievementCount(Condition::SkillUse);
   EXPECT_TRUE(hud->banners.empty());
-  EXPECT_TRUE(sound->plays.empty());
+  EXPECT_TRUE(sound->played.empty());
   EXPECT_TRUE(Mark(GameNewButtonUIType::ACHIEVEMENT));  // the step is still reached
 }
 

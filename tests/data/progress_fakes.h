@@ -10,6 +10,7 @@
 #include "data/data_manager.h"
 #include "data/ports/progress_ports.h"
 #include "engine/core/object.h"
+#include "combat_fakes.h"
 #include "stats_fakes.h"
 
 namespace dmtest {
@@ -78,19 +79,6 @@ struct FakeAchievementRows : data::IAchievementRows {
     refreshes.push_back({type, index});
   }
   std::vector<std::pair<DefineEnum::ListViewType, int32_t>> refreshes;
-};
-
-struct FakeSound : data::ISoundPlayer {
-  void PlaySound(int32_t sound, bool loop, float volume, float pitch) override {
-    plays.push_back({sound, loop, volume, pitch});
-  }
-  struct Play {
-    int32_t sound;
-    bool loop;
-    float volume;
-    float pitch;
-  };
-  std::vector<Play> plays;
 };
 
 // Every progress port wired, the five tab new-marks present and the frame period a
