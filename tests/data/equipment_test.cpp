@@ -159,4 +159,16 @@ TEST_F(EquipmentChainTest, ARandomItemOfAGradeComesFromThatSlotAndGradeOrIsMinus
   EXPECT_EQ(dm->GetEquipDataCount(EquipmentType::Shield), 0);
 }
 
+TEST_F(UpgradeTest, TheEquipmentMarkFollowsEveryChangeOfMaterial) {
+  engine::GameObject* mark = engine::GameObject::Create("EquipmentNew");
+  dm->NewButtonObject[ToInt(GameNewButtonUIType::EQUIPMENT)] = mark;
+  dm->m_nLastPlayWave = 15;
+  dm->AddDropItem(0, 4);  // the weapon needs 5
+  EXPECT_FALSE(mark->activeSelf());
+  dm->AddDropItem(0, 1);
+  EXPECT_TRUE(mark->activeSelf());
+  dm->UseItem(0, 5);
+  EXPECT_FALSE(mark->activeSelf());
+}
+
 }  // namespace

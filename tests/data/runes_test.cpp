@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/common_header.h"
 #include "engine/core/random.h"
 #include "upgrade_fixture.h"
 
@@ -100,7 +101,8 @@ TEST_F(RuneTest, TheLotteryDrawsByWeight) {
     int roll;
     int32_t index;
   };
-  const std::vector<int32_t> freeStones{9000, 950, 40, 9, 1};
+  const auto& lottery = CommonHeader::FreeMagicLottery;  // 9000, 950, 40, 9, 1
+  const std::vector<int32_t> freeStones(lottery.begin(), lottery.end());
   for (const Case& c : {Case{freeStones, 0, 0}, Case{freeStones, 8999, 0}, Case{freeStones, 9000, 1},
                         Case{freeStones, 9949, 1}, Case{freeStones, 9950, 2}, Case{freeStones, 9990, 3},
                         Case{freeStones, 9999, 4}, Case{{0, 0, 5}, 0, 2}, Case{{0, 0, 5}, 4, 2},
@@ -109,6 +111,9 @@ TEST_F(RuneTest, TheLotteryDrawsByWeight) {
     engine::Random::Instance().ScriptInts({c.roll});
     EXPECT_EQ(dm->GetLottery(c.weights), c.index) << "roll " << c.roll;
   }
+  engine::Random::Instance().ClearScript();
+  engine::Random::Instance().ScriptInts({9999});
+  EXPECT_EQ(dm->GetLottery(lottery), 4);
 }
 
 }  // namespace
