@@ -16,7 +16,7 @@ struct Options {
   std::string logFile;
   std::string screenshot;
   bool verbose = false;
-  std::string demo;  // "ui": the interface toolkit's demo scene
+  std::string demo;  // "ui": the interface toolkit's demo scene; "popups": the popup demo
 };
 
 }  // namespace app
