@@ -515,7 +515,7 @@ class DataManager : public engine::Component,
   void StartBuffCountdown(int32_t type);
   void EndBuff(int32_t type);
   void ShowBuffOfferBubble(int32_t type);
-  std::string Text(std::string_view key) const;
+  std::string Text(const std::string& key) const;
   // The open step of a condition, or null.
   DefineStruct::AchievementInfo* AchievementSlot(DefineEnum::AchievementConditionType type) const;
   bool isClaimableAchievement(DefineEnum::AchievementConditionType type) const;

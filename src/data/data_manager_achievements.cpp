@@ -27,7 +27,7 @@ constexpr OnlineRows kOnlineRows[] = {
 
 }  // namespace
 
-std::string DataManager::Text(std::string_view key) const {
+std::string DataManager::Text(const std::string& key) const {
   const auto texts = ProgressPorts.texts.lock();
   return texts ? texts->GetText(key) : std::string();
 }

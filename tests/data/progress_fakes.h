@@ -54,7 +54,7 @@ struct FakeRewardPopups : data::IRewardPopups {
     hurdlePopups.push_back(rewards);
     return true;
   }
-  void CreateToast(std::string_view msg) override { toasts.emplace_back(msg); }
+  void CreateToast(const std::string& msg) override { toasts.push_back(msg); }
   void DeletePrevToast() override {
     ++toastDeletes;
     toasts.clear();
@@ -67,9 +67,9 @@ struct FakeRewardPopups : data::IRewardPopups {
 
 // Gives the set text, or the key in brackets.
 struct FakeTexts : data::ITextSource {
-  std::string GetText(std::string_view key) const override {
-    const auto it = texts.find(std::string(key));
-    return it == texts.end() ? "[" + std::string(key) + "]" : it->second;
+  std::string GetText(const std::string& key) override {
+    const auto it = texts.find(key);
+    return it == texts.end() ? "[" + key + "]" : it->second;
   }
   std::map<std::string, std::string> texts;
 };

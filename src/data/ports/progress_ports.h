@@ -40,7 +40,7 @@ class IProgressHud {
   virtual void StartAchievementPop(std::string_view text) = 0;
 };
 
-// The popup manager's part in the rewards and missions.
+// The popup manager's part in the rewards and missions (signatures as PopupManager's).
 class IRewardPopups {
  public:
   virtual ~IRewardPopups() = default;
@@ -48,18 +48,18 @@ class IRewardPopups {
   // Opens the hurdle reward popup (HudleRewardPopup, Overlap) showing these rewards; the
   // caller grants them. False when the popup manager refused the popup.
   virtual bool OpenHudleRewardPopup(const std::vector<DefineStruct::HudleRewardInfo>& rewards) = 0;
-  virtual void CreateToast(std::string_view msg) = 0;
+  virtual void CreateToast(const std::string& msg) = 0;
   // Removes the toasts of CreateToast still shown.
   virtual void DeletePrevToast() = 0;
 };
 
-// Texts by key in the current language.
+// Texts by key in the current language (TextManager's lookup).
 class ITextSource {
  public:
   virtual ~ITextSource() = default;
 
   // The empty string for a missing key.
-  virtual std::string GetText(std::string_view key) const = 0;
+  virtual std::string GetText(const std::string& codeKey) = 0;
 };
 
 // The achievement tab's rows.
