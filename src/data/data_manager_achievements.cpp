@@ -186,7 +186,7 @@ void DataManager::SetNextAchievement(AchievementConditionType type) {
   if (it == m_vAchievementData.end() || !it->second) return;
   const DefineStruct::AchievementInfo& slot = *it->second;
   for (const auto& row : vAchievementInfo) {
-    if (!row || row->nIndex != slot.nIndex || row->nOrder != slot.nOrder + 1) continue;
+    if (!row || row->nIndex != slot.nIndex || int64_t{row->nOrder} != int64_t{slot.nOrder} + 1) continue;
     // A copy: the slot's counts and flags change and are saved, the table row stays as read.
     it->second = std::make_shared<DefineStruct::AchievementInfo>(*row);
     UpAddAchievementCount(AchievementConditionType::AchievementClear);
