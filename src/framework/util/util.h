@@ -1,6 +1,7 @@
 #pragma once
 // Util: the one utility component of the game, persistent. Each concern keeps its members
 // in its own section below and its code in a file of its own:
+//   files: framework/files/util_files.h (the base UtilFiles);
 //   timed movement and delayed callbacks: util_timing.cpp (real time since start-up, so
 //   neither the game speed nor a paused game stretches them).
 #include <cstdint>
@@ -13,9 +14,10 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "framework/files/util_files.h"
 #include "services/date_time.h"
 
-class Util : public engine::Component {
+class Util : public engine::Component, public UtilFiles {
  public:
   const char* TypeName() const override { return "Util"; }
   // The cached component; else the scene's; else a new persistent object "Util".
