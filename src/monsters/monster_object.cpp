@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "framework/util/util.h"
-#include "battle/game_main.h"
 #include "battle/hero_object.h"
 #include "data/common_header.h"
 #include "data/data_manager.h"
@@ -207,8 +206,7 @@ engine::Routine MonsterObject::DieMotion() {
   if (engine::GameObject* bar = HpBar.get()) engine::GameObject::Destroy(bar);
   DM->ViewUpMonster();
   DM->GameClearCheck();
-  if (const battle::GameMain* gm = battle::GameMain::Current(); gm && gm->services.progress)
-    gm->services.progress->AddMonsterKill(m_nIndex);
+  DM->AddMonsterKill(m_nIndex);
   engine::GameObject::Destroy(gameObject());
 }
 
