@@ -2,6 +2,7 @@
 
 #include "framework/util/util.h"
 #include "data/data_manager.h"
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/physics/layers.h"
@@ -85,6 +86,7 @@ void HeroObject::ShowDeath() {
   DM->PetAnimation(FairyType::Healer, FairyAnimationType::Dead);
   DM->MonsterAllStop();
   DM->m_eGameState = GameState::LOSECEREMONY;
+  engine::log::Debug("battle: the hero fell at wave " + std::to_string(DM->m_nNowWave));
   DM->SetGameResult(GameResultType::LOSE);
 }
 
