@@ -112,6 +112,7 @@ class GameMain : public engine::Component,
   void CreateTreasureBox();
   void BossSpriteReset();
   void StartWelcome(bool isStoryPopup);
+  void StartSpeechBubble();
   void StartSideRoutines();
   bool SkillButtonIsComplete(int32_t skill) const;
   void SkillButtonUseSkill(int32_t skill);

@@ -36,8 +36,13 @@ void GameMain::SingleUpdate() {
   HeroObject* hero = Hero.get();
   const float gameFrame = engine::Time::deltaTime() * DM->GameSpeed;
   if (DM->m_eCountryCode == OrvCountryCode::KR) {
-    if (DM->m_fFiaryTipOpenTime > static_cast<float>(CommonHeader::FairyTipRepeatTime) && DM->m_nLastPlayWave > 5)
+    if (DM->m_fFiaryTipOpenTime > static_cast<float>(CommonHeader::FairyTipRepeatTime) && DM->m_nLastPlayWave > 5) {
       DM->m_fFiaryTipOpenTime = 0.f;
+      if (engine::GameObject* bubble = SpeechBubble.get()) {
+        if (auto* label = bubble->GetComponentInChildren<engine::ui::Label>(true)) label->SetText(DM->GetFairyTipText());
+        StartSpeechBubble();
+      }
+    }
     if (DM->m_eGameState == GameState::PLAY && hero && hero->stat().HPMax() > 0) {
       const float f = static_cast<float>(hero->stat().HP()) / static_cast<float>(hero->stat().HPMax());
       if (f < CommonHeader::DeathAfterLiveAchievementPercentMin) {
