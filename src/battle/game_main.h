@@ -220,6 +220,9 @@ class GameMain : public engine::Component,
   void ShowTouchHints(bool left, bool right);
   void SetNextButtonSprite(std::string_view sprite);
 
+  // The two loading curtains start from just off screen: -w and w + 1, w their widths.
+  void ArmCurtains();
+
   // Revival.
   void CommonRevival();
   bool RevivalWindowOpen() const;

@@ -1,6 +1,7 @@
 #include "battle/hero_object.h"
 
 #include "framework/util/util.h"
+#include "battle/hp_gauge.h"
 #include "data/data_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -90,16 +91,7 @@ void HeroObject::ShowDeath() {
   DM->SetGameResult(GameResultType::LOSE);
 }
 
-void HeroObject::LateUpdate() {
-  if (engine::ui::Slider* slider = m_GaugeBar.get()) {
-    const float max = static_cast<float>(m_Stat->HPMax());
-    slider->SetValue(max > 0.f ? static_cast<float>(m_Stat->HP()) / max : 0.f);
-  }
-  if (engine::GameObject* bar = m_HpBar.get()) {
-    const engine::Vec3 p = gameObject()->position();
-    bar->SetLocalPosition(Util::UbpToUsp({p.x, p.y - 0.02f, bar->localPosition().z}));
-  }
-}
+void HeroObject::LateUpdate() { UpdateHpGauge(m_GaugeBar.get(), m_HpBar.get(), *gameObject(), *m_Stat, 0.02f); }
 
 }  // namespace battle
 

@@ -4,6 +4,7 @@
 
 #include "framework/util/util.h"
 #include "battle/hero_object.h"
+#include "battle/hp_gauge.h"
 #include "data/common_header.h"
 #include "data/data_manager.h"
 #include "engine/core/object.h"
@@ -229,15 +230,7 @@ void MonsterObject::RevivalStateReset() {
 }
 
 void MonsterObject::LateUpdate() {
-  if (engine::ui::Slider* slider = GaugeBar.get()) {
-    const float max = static_cast<float>(m_Stat->HPMax());
-    slider->SetValue(max > 0.f ? static_cast<float>(m_Stat->HP()) / max : 0.f);
-  }
-  if (engine::GameObject* bar = HpBar.get()) {
-    const engine::Vec3 p = gameObject()->position();
-    const float lower = bBossMonsterFlag ? 0.03f : 0.022f;
-    bar->SetLocalPosition(Util::UbpToUsp({p.x, p.y - lower, bar->localPosition().z}));
-  }
+  battle::UpdateHpGauge(GaugeBar.get(), HpBar.get(), *gameObject(), *m_Stat, bBossMonsterFlag ? 0.03f : 0.022f);
 }
 
 QB_REGISTER_COMPONENT(MonsterObject) {}
