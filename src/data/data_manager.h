@@ -21,6 +21,7 @@
 #include "data/define_enum.h"
 #include "data/ports/battle_services.h"
 #include "data/ports/interface_services.h"
+#include "data/ports/upgrade_ports.h"
 #include "data/tables/data_tables.h"
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
@@ -205,14 +206,12 @@ class DataManager : public engine::Component,
   DefineStruct::WorldBossMonsterInfo GetBossMonsterStat() const;
   void WaveButtonHide();
 
-  // Rules of the achievement, mission, tip, skill and rune families that the rules above
-  // call. Stand-ins live in data_manager_stats_pending.cpp until those families land.
+  // Rules of the achievement, mission and tip families that the rules above call.
+  // Stand-ins live in data_manager_stats_pending.cpp until those families land.
   void UpAddAchievementCount(DefineEnum::AchievementConditionType type);
   bool GetAchievementCompleteFlag(DefineEnum::AchievementConditionType type) const;
   void AddSpecialMissionValue(DefineEnum::SpecialMissionType type, int32_t value);
   void FairyTipTimeReset(DefineEnum::FairyTipType type);
-  void CheckSkillUnlock();
-  DefineStruct::RuneData GetRuneData(DefineEnum::RuneType type, int32_t level) const;
 
  private:
   // After gold moved: the gold-checking rows and the character and skill new-marks.
@@ -312,7 +311,98 @@ class DataManager : public engine::Component,
   // ==== end combat ====
 
   // ==== Skills, equipment, fairies, runes (keep additions inside) ====
+  // Skills (data_manager_skills.cpp). A skill's table level is nSkillLevel + 1; its last
+  // level is SkillUpgradeMax of the skill, and a level at or past it counts as the last.
+  // Derives every skill's values from its level and its unlock flag from the stat levels,
+  // without the unlock event.
+  void SetSkillInitialize();
+  // The Skill_Upgrade row of that skill and table level; without one, the skill's nearest
+  // lower row; an all-zero record when the skill has none below.
+  DefineStruct::HeroSkillUpgradeInfo GetSkillUpgradeInfoToLevel(int32_t skill, int32_t level) const;
+  // The raw ability of that skill and table level; -1 without a row or for a skill outside 0-9.
+  float GetSkillAbilityNow(int32_t skill, int32_t level) const;
+  // Unlocks, with one refresh event each, every locked skill whose stat level has reached
+  // its unlock count.
+  void CheckSkillUnlock();
+  void setSkillUpCheckCommonMethod(int32_t skill);
+  // Raises a skill one level (the caller passes nSkillLevel + 1 and has paid): 1 when more
+  // levels follow, 0 when it has just reached its last level or the upgrade was refused
+  // (no row, or already at the last level), in which case nothing changed.
+  int32_t SkillUpgrade(int32_t skill, int32_t level);
+  // Buys skill upgrades, the cheapest first (ties keep the earlier skill), while any is possible.
+  void SkillAutoUpgrade();
+  // Raises SuperAttackSkillCallback once and drops every handler, also those added meanwhile.
+  void SuperSkillAttack();
+  // Some unlocked, unused skill with its button shown could be used now (normal mode, wave 5 on).
+  bool isSkillUsePossible() const;
 
+  // Equipment and materials (data_manager_equipment.cpp). Material i is spent on slot i.
+  DefineStruct::EquipmentData GetEquipToIndex(DefineEnum::EquipmentType type) const;
+  DefineStruct::EquipmentData GetEquipLocalData(DefineEnum::EquipmentType type, int32_t item) const;
+  int32_t GetEquipDataCount(DefineEnum::EquipmentType type) const;
+  std::string GetEquipDataSpriteName(DefineEnum::EquipmentType type, int32_t item) const;
+  // An item number of that slot and grade drawn at random; -1 when the slot has none.
+  int32_t GetEquipLocalDataToGade(DefineEnum::EquipmentType type, int32_t grade) const;
+  // Puts the pictures of the four held items on the hero.
+  void EquipmentInitialize();
+  // Sets a slot's held item and its picture; false (nothing changed) for an item the slot
+  // does not have.
+  bool SetEquip(DefineEnum::EquipmentType type, int32_t item);
+  // Moves a slot one item up its chain (the caller has paid) and saves; false, with nothing
+  // changed, when the held item is the chain's last.
+  bool UpgradeEquip(DefineEnum::EquipmentType type);
+  int32_t GetHighEquipmentLevel() const;
+  // One step for every slot whose material covers its next item.
+  void EquipmentAutoUpgrade();
+  // The material's record; a new empty one for an index that names no material.
+  std::shared_ptr<DefineStruct::DropItemInfo> GetDropItemInfo(int32_t material) const;
+  // Credits the material drop of a monster-table row; the count credited (0 for none).
+  int32_t GetDropItem(int32_t index);
+  // Credits a reward of material; ignored for an index that names no material or a
+  // negative count.
+  void AddDropItem(int32_t material, int32_t count);
+  // Held count; -1 for an index that names no material.
+  int32_t GetDroptItemCount(int32_t material) const;
+  // Spends material; false, with nothing changed or saved, beyond the stock, for a
+  // negative count or an index that names no material.
+  bool UseItem(int32_t material, int32_t count);
+
+  // Fairies (data_manager_fairies.cpp). A fairy is named by its kind and its position in
+  // that kind's list; its level rows and level state by its kind and nFairyIndex (the key).
+  // Puts the fairy at that position in use and shows its pet, then saves; refused (nothing
+  // changed or saved) for another type or a position outside the list.
+  void FairyChange(DefineEnum::FairyType type, int32_t index);
+  // Recomputes the six ability slots from every owned fairy and shows the fairies in use.
+  void FairyAbilityInitialize();
+  // Ability of the fairy at its level plus extra levels, as a fraction; 0 without a row.
+  float GetFairyLevelAbility(DefineEnum::FairyType type, int32_t key, int32_t extra) const;
+  // Marks the fairy owned and puts it in use (the caller has paid); refused for another
+  // type or a position outside the list.
+  void FairyBuy(DefineEnum::FairyType type, int32_t index);
+  bool GetFairyPossibleUpgrade(DefineEnum::FairyType type, int32_t key) const;
+  // Price of the next level; 0 when there is none.
+  int32_t GetFairyUpgradePrice(DefineEnum::FairyType type, int32_t key) const;
+  // One level more (the caller has paid); refused at the highest level of its rows.
+  void LevelupFairy(DefineEnum::FairyType type, int32_t key);
+  int32_t GetFairyNowLevel(DefineEnum::FairyType type, int32_t key) const;
+  // Running, Wait and Dead loop on both pets; the type is not read.
+  void PetAnimation(DefineEnum::FairyType type, DefineEnum::FairyAnimationType animation);
+
+  // Runes (data_manager_runes.cpp).
+  // The level row of a kind; past its last row the kind's last row; an all-zero record for
+  // a kind without rows or below level 0.
+  DefineStruct::RuneData GetRuneData(DefineEnum::RuneType type, int32_t level) const;
+  // At the kind's last level or past it.
+  bool isCompleteRuneLevelUp(DefineEnum::RuneType type) const;
+  // Pays the stones and raises the level when isPossibleRuneLevelup holds.
+  void RuneLevelup(DefineEnum::RuneType type);
+  // Credits stones; a negative count is ignored.
+  void AddRune(DefineEnum::RuneType type, int32_t count);
+  // An index drawn with chances proportional to the weights (negative weights count as 0);
+  // 0 for no weights or when all are 0.
+  int32_t GetLottery(std::span<const int32_t> per) const;
+
+  data::UpgradePorts UpgradePorts;
   // ==== end upgrades ====
 
   // ==== Buffs, rewards, stories, achievements (keep additions inside) ====

@@ -7,10 +7,4 @@ using namespace DefineEnum;
 
 bool DataManager::GetIsPossibleAchievementReward() const { return false; }
 
-bool DataManager::isPossibleRuneLevelup(RuneType /*type*/) const { return false; }
-
-bool DataManager::isSkillUpgradePossible() const { return false; }
-
-bool DataManager::isEquipUpgradePossible() const { return false; }
-
 bool DataManager::isStoryPossible() const { return false; }
