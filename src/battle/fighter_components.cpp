@@ -43,6 +43,8 @@ QB_REGISTER_COMPONENT(BoxCollider2D) {
   r.Setter("size", &BoxCollider2D::SetSize);
 }
 
+using battle::HeroObject;
+
 QB_REGISTER_COMPONENT(HeroObject) {
   r.Field("AnimationObject", &HeroObject::AnimationObject);
   r.Field("SwordEffect1", &HeroObject::SwordEffect1);

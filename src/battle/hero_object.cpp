@@ -37,6 +37,8 @@ bool IsSwing(const std::string& name) { return name == "attack1" || name == "att
 
 }  // namespace
 
+namespace battle {
+
 void HeroObject::Awake() {
   m_Stat = OrvStatus();
   m_DM = engine::MakeHandle(DataManager::instance());
@@ -295,3 +297,5 @@ void HeroObject::LateUpdate() {
     bar->SetLocalPosition(field::WorldToGauge(at));
   }
 }
+
+}  // namespace battle

@@ -31,6 +31,8 @@ class Slider;
 }
 }  // namespace engine
 
+namespace battle {
+
 class HeroObject : public engine::Component, public data::IHero, public data::IHeroGear {
   QB_COMPONENT(HeroObject)
 
@@ -58,6 +60,7 @@ class HeroObject : public engine::Component, public data::IHero, public data::IH
   void AnimationPlayRun() override;
   void Pause(bool flag) override;
   OrvStatus& Stat() override { return m_Stat; }
+  const OrvStatus& stat() const { return m_Stat; }
   engine::GameObject* HeroTransform() override { return gameObject(); }
   void EquipmentEffect(DefineEnum::EquipmentType eType, bool on) override;
   void ClearPoisonFlag() override { m_bPoisonFlag = false; }
@@ -124,3 +127,5 @@ class HeroObject : public engine::Component, public data::IHero, public data::IH
   engine::EventOf<const engine::TrackEntry&>::Id m_nCompleteListener = 0;
   engine::EventOf<const engine::TrackEntry&, const engine::SkeletonEvent&>::Id m_nEventListener = 0;
 };
+
+}  // namespace battle

@@ -30,6 +30,8 @@ constexpr const char* kPoisonRoutine = "HeroPoison";
 
 }  // namespace
 
+namespace battle {
+
 void HeroObject::ShowDeath() {
   RunTime = 0.f;
   AttackBugTime = 0.f;
@@ -144,3 +146,5 @@ engine::Routine HeroObject::HeroStun() {
   else
     AnimationPlayRun();
 }
+
+}  // namespace battle

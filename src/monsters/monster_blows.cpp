@@ -44,7 +44,7 @@ float BlowSpeed(const DataManager& dm, float attackSpeed) {
 }
 
 // A hero blow's damage text: plain, or the critical kinds by how the fight began.
-EffectType HeroBlowText(const DataManager& dm, const HeroObject* hero, bool critical, bool oneShot) {
+EffectType HeroBlowText(const DataManager& dm, const battle::HeroObject* hero, bool critical, bool oneShot) {
   if (!critical || (combat::NormalMode(dm) && combat::SkillActive(dm, SkillType::SuperAttack)))
     return EffectType::DamageText;
   if (!hero || !hero->FirstAttackFlag) return EffectType::HeroCriticalEffect;
@@ -75,7 +75,7 @@ engine::Routine MonsterObject::AttackProcess() {
 }
 
 void MonsterObject::SkillAttack() {
-  HeroObject* hero = Hero();
+  battle::HeroObject* hero = Hero();
   if (!hero) return;
   if (m_eMonsterType == MonsterType::Stun && data::RollPercent(static_cast<float>(CommonHeader::HeroStunPercent)))
     hero->SetHeroStun();

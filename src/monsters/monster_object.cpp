@@ -78,14 +78,14 @@ void MonsterObject::RemapReferences(const engine::CloneMap& map) {
 
 DataManager* MonsterObject::DM() const { return DataManager::instance(); }
 
-HeroObject* MonsterObject::Hero() const {
+battle::HeroObject* MonsterObject::Hero() const {
   const DataManager* dm = DM();
   if (!dm || dm->HeroManager.empty()) return nullptr;
-  return dynamic_cast<HeroObject*>(dm->HeroManager.front().lock().get());
+  return dynamic_cast<battle::HeroObject*>(dm->HeroManager.front().lock().get());
 }
 
 bool MonsterObject::HeroRuns() const {
-  const HeroObject* hero = Hero();
+  const battle::HeroObject* hero = Hero();
   return hero && (hero->isMoving() || hero->OnePunchRunningFlag());
 }
 

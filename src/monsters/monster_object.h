@@ -22,7 +22,10 @@
 #include "engine/core/routine.h"
 
 class DataManager;
+
+namespace battle {
 class HeroObject;
+}
 
 namespace engine {
 class Collider2D;
@@ -73,7 +76,6 @@ class MonsterObject : public engine::Component, public data::IMonster {
   void SetGaugeDepths(const data::MonsterGaugeDepths& depths) override;
 
   // ---- Set-up by the spawner ----
-  void SetUnitCreateNumber(int32_t number) { m_nUnitCreateNumber = number; }
   void CrazySetting();
   // Binds the bar; WaveDataCount rows in the wave's spawn list, MonsterCount this spawn's
   // place among them (from 0), so that earlier spawns draw above later ones.
@@ -105,6 +107,7 @@ class MonsterObject : public engine::Component, public data::IMonster {
   std::shared_ptr<data::IMonster> SharedMonster();
 
   // ---- Identity and kind ----
+  int32_t m_nUnitCreateNumber = 0;  // set by the spawner before the set-up
   int32_t m_nIndex = 0;
   MonsterType m_eMonsterType = MonsterType::Normal;
   DefineStruct::MonsterStat sMonsterStat;
@@ -163,7 +166,7 @@ class MonsterObject : public engine::Component, public data::IMonster {
 
  private:
   DataManager* DM() const;
-  HeroObject* Hero() const;
+  battle::HeroObject* Hero() const;
   bool HeroRuns() const;
   CharacterState State() const { return m_Stat.CharacterState(); }
   void SetState(CharacterState state) { m_Stat.SetCharacterState(state); }
@@ -190,7 +193,6 @@ class MonsterObject : public engine::Component, public data::IMonster {
   void TakeHit(HitPath path, float damage, bool critical, bool oneShot, bool bonusMissile);
   void DeathStep();
 
-  int32_t m_nUnitCreateNumber = 0;
   OrvStatus m_Stat;
   bool m_bTrigger = false;
   engine::Handle<engine::Collider2D> m_BoxCollider;

@@ -98,7 +98,7 @@ void MonsterObject::ApplyStatRow(const DefineStruct::MonsterStat& row) {
   if (engine::ui::Label* label = MonsterIndexLabel.get()) label->SetText(std::to_string(m_nIndex));
 
   // The gap to the hero before placement, for the arcs of the throwers.
-  const HeroObject* hero = Hero();
+  const battle::HeroObject* hero = Hero();
   const float heroX = hero ? hero->gameObject()->localPosition().x : 0.f;
   m_fConstGap = std::fabs(heroX) + gameObject()->localPosition().x;
 }
@@ -192,7 +192,7 @@ void MonsterObject::SetupStartPosition() {
   }
   dm->MonsterZlayer[lane] += kLaneDepthStep;
 
-  if (HeroObject* hero = Hero(); hero && hero->Stat().CharacterState() == CharacterState::DIE) MonsterStop();
+  if (battle::HeroObject* hero = Hero(); hero && hero->Stat().CharacterState() == CharacterState::DIE) MonsterStop();
 }
 
 void MonsterObject::EndEntryAtOnce() {

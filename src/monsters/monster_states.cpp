@@ -42,7 +42,7 @@ float StopLine(int32_t lane) {
   }
 }
 
-bool HeroDown(HeroObject* hero) { return hero && combat::Dying(hero->Stat().CharacterState()); }
+bool HeroDown(battle::HeroObject* hero) { return hero && combat::Dying(hero->Stat().CharacterState()); }
 
 }  // namespace
 
@@ -130,7 +130,7 @@ void MonsterObject::OnTriggerEnter2D(engine::GameObject* other) {
   if (!other || !other->CompareTag("Hero") || m_bTrigger) return;
   m_bTrigger = true;
   DataManager* dm = DM();
-  HeroObject* hero = Hero();
+  battle::HeroObject* hero = Hero();
   if (dm && hero) {
     const CharacterState heroState = hero->Stat().CharacterState();
     if (!combat::Dying(heroState) && heroState != CharacterState::NONE) {
