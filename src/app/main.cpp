@@ -5,9 +5,12 @@
 #include <iostream>
 #include <memory>
 
+#include "app/headless_autopilot.h"
 #include "app/installation_settings.h"
 #include "app/options.h"
 #include "app/scenes.h"
+#include "battle/game_main.h"
+#include "data/data_manager.h"
 #include "engine/backend/headless/headless_backend.h"
 #include "engine/core/config.h"
 #include "engine/core/engine.h"
@@ -18,6 +21,7 @@
 #include "engine/audio/audio_recorder.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/demo_scene.h"
+#include "popups/popup_demo_scene.h"
 #ifdef QB_WITH_SDL
 #include "engine/backend/sdl/sdl_audio.h"
 #include "engine/backend/sdl/sdl_backend.h"
@@ -53,6 +57,32 @@ void InstallAudio(const app::Options& o) {
   engine::RecordingAudioDevice::Install(false);
 }
 
+// A battle that could not start stops the run (its controller shows why).
+bool BattleFailed() {
+  const battle::GameMain* gm = battle::GameMain::Current();
+  return gm && gm->startFailure;
+}
+
+bool WaveReached(int wave) {
+  const battle::GameMain* gm = battle::GameMain::Current();
+  return wave > 0 && gm && gm->DM && gm->DM->m_nNowWave >= wave;
+}
+
+// The frame loop; without a window the autopilot presses the battle's start and next buttons.
+long RunGame(engine::Engine& eng, const app::Options& o) {
+  app::HeadlessAutopilot autopilot(eng);
+  long frames = 0;
+  while (!eng.quitRequested() && (o.frames < 0 || frames < o.frames)) {
+    if (o.headless && o.demo.empty()) autopilot.BeforeFrame();
+    eng.RunFrame();
+    ++frames;
+    if (o.headless && BattleFailed()) break;
+    if (WaveReached(o.untilWave)) break;
+  }
+  eng.world().BroadcastApplicationQuit();
+  return frames;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -60,6 +90,7 @@ int main(int argc, char** argv) {
   CLI::App cli{"Quillbarrow: an idle defence game", "quillbarrow"};
   cli.add_flag("--headless", o.headless, "Run without a window (virtual clock)");
   cli.add_option("--frames", o.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
+  cli.add_option("--until-wave", o.untilWave, "Stop once the battle reaches wave W")->check(CLI::PositiveNumber);
   cli.add_option("--seed", o.seed, "Seed of the random source");
   cli.add_option("--data-dir", o.dataDir, "Keep the save, settings, cache and external folders under DIR");
   cli.add_option("--config", o.configFile, "Installation settings file (key = value lines)")->check(CLI::ExistingFile);
@@ -67,7 +98,7 @@ int main(int argc, char** argv) {
   cli.add_option("--log-file", o.logFile, "Also append the debug log to FILE");
   cli.add_flag("-v,--verbose", o.verbose, "Log debug lines");
   cli.add_option("--screenshot", o.screenshot, "Save the last frame (--frames, default 1) as a PNG file and stop");
-  cli.add_option("--demo", o.demo, "Show a demo scene instead of the game (ui)")->check(CLI::IsMember({"ui"}));
+  cli.add_option("--demo", o.demo, "Show a demo scene instead of the game (ui, popups)")->check(CLI::IsMember({"ui", "popups"}));
   CLI11_PARSE(cli, argc, argv);
 
   if (o.verbose) engine::log::SetLevel(engine::log::Level::Debug);
@@ -116,11 +147,19 @@ int main(int argc, char** argv) {
   if (o.demo == "ui") {
     engine::SceneManager::RegisterScene(engine::ui::kDemoSceneName, engine::ui::BuildDemoScene);
     first = engine::ui::kDemoSceneName;
+  } else if (o.demo == "popups") {
+    engine::SceneManager::RegisterScene(popups::kPopupDemoSceneName, popups::BuildPopupDemoScene);
+    first = popups::kPopupDemoSceneName;
   }
   if (!eng.scenes().LoadNow(first)) return 1;
-  const long frames = eng.Run(o.frames);
+  const long frames = RunGame(eng, o);
   engine::Settings::Save();
   engine::log::Info("stopped after " + std::to_string(frames) + " frames");
+  if (const battle::GameMain* gm = battle::GameMain::Current(); gm && gm->startFailure) {
+    std::cerr << "quillbarrow: " << gm->startFailure->strMessage;
+    return 1;
+  }
+  if (o.demo.empty()) std::cout << app::FormatSummary(app::Summarise(frames)) << "\n";
 #ifdef QB_WITH_SDL
   if (window && !o.screenshot.empty() && !window->captured()) {
     std::cerr << "quillbarrow: no screenshot saved: "

@@ -9,6 +9,7 @@ namespace app {
 struct Options {
   bool headless = false;
   long frames = -1;
+  int untilWave = 0;  // 0: no wave limit
   std::optional<uint64_t> seed;
   std::string dataDir;
   std::string configFile;
@@ -16,7 +17,7 @@ struct Options {
   std::string logFile;
   std::string screenshot;
   bool verbose = false;
-  std::string demo;  // "ui": the interface toolkit's demo scene
+  std::string demo;  // "ui": the interface toolkit's demo scene; "popups": the popup demo
 };
 
 }  // namespace app

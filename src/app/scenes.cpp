@@ -1,34 +1,18 @@
 #include "app/scenes.h"
 
-#include "data/data_manager.h"
+#include <memory>
 
-#include "engine/core/log.h"
-#include "engine/core/object.h"
-#include "engine/core/scene.h"
-#include "engine/core/time.h"
+#include "battle/main_scene.h"
+#include "battle/ports/stand_in_services.h"
 
 namespace app {
 
-namespace {
-// Until the logo scene exists the game boots into an empty scene that only keeps time.
-class BootHeartbeat : public engine::Component {
-  QB_COMPONENT(BootHeartbeat)
- public:
-  void Update() override {
-    if (engine::Time::frameCount() % 600 == 0)
-      engine::log::Debug("frame " + std::to_string(engine::Time::frameCount()));
-  }
-};
-}  // namespace
-
 void RegisterScenes() {
-  engine::SceneManager::RegisterScene("Boot", [] {
-    // The first use creates the persistent game-state object (and syncs the network clock).
-    DataManager::instance();
-    engine::GameObject::Create("Boot")->AddComponent<BootHeartbeat>();
-  });
+  // The battle's neighbouring services are stand-ins until they are wired in.
+  battle::RegisterMainScene([] { return battle::MakeStandInServices(std::make_shared<battle::ServiceLog>()); });
 }
 
-std::string FirstScene() { return "Boot"; }
+// Until the logo and title scenes exist the game boots into the battle.
+std::string FirstScene() { return battle::kMainSceneName; }
 
 }  // namespace app

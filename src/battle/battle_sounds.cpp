@@ -4,8 +4,8 @@
 
 namespace battle_sound {
 
-void Play(const DataManager& dm, int32_t sound, float volume, float pitch) {
-  if (auto player = dm.BattlePorts.sound.lock()) player->PlaySound(sound, false, volume, pitch);
+void Play(const DataManager& dm, OrvSound::eSound sound, float volume, float pitch) {
+  if (auto player = dm.BattlePorts.sound.lock()) player->PlaySound(static_cast<int32_t>(sound), false, volume, pitch);
 }
 
 }  // namespace battle_sound

@@ -4,14 +4,16 @@
 
 #include "battle/battle_sounds.h"
 #include "battle/combat_terms.h"
-#include "battle/field_space.h"
+#include "battle/game_main.h"
 #include "data/common_header.h"
 #include "data/data_manager.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/physics/layers.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/ui/widget.h"  // before the slider, whose inline setters need it
 #include "engine/ui/slider.h"
+#include "framework/util/util.h"
 
 using DefineEnum::CharacterState;
 using DefineEnum::EquipmentType;
@@ -26,6 +28,7 @@ constexpr float kSwingFactor = 0.3f;
 constexpr float kFirstSwingFactor = 0.4f;
 constexpr float kSwingVolume = 0.3f;
 constexpr float kStepVolume = 0.1f;
+constexpr float kDustRunTime = 1.f;
 
 // A hit of a swing (payloads 2 and 3) and the footsteps of the run (0 right, 1 left).
 constexpr int kRightStep = 0;
@@ -45,6 +48,7 @@ void HeroObject::Awake() {
   // The revival's cool-down ran on the hero of an earlier battle scene, if any; a new scene
   // starts with the revival ready.
   if (DataManager* dm = DM()) dm->m_bHeroRevivalFlag = false;
+  gameObject()->SetLayer(engine::Layers::NameToLayer("Hero"));
   if (!AnimationObject) AnimationObject = engine::MakeHandle(GetComponent<engine::SkeletonAnimation>());
   AnimationRenderer = AnimationObject;
 }
@@ -174,9 +178,9 @@ void HeroObject::StartSwing() {
     second = engine::Random::Range(0, 2) == 1;
   }
   if (second)
-    battle_sound::Play(*dm, battle_sound::hero_attack2, kSwingVolume, speed);
+    battle_sound::Play(*dm, OrvSound::eSound::hero_attack2, kSwingVolume, speed);
   else
-    battle_sound::Play(*dm, battle_sound::hero_attack1, kSwingVolume, speed * 0.8f);
+    battle_sound::Play(*dm, OrvSound::eSound::hero_attack1, kSwingVolume, speed * 0.8f);
 
   m_bMoveAfterAttackFlag = false;
   PlayAnimation(second ? "attack2" : "attack1", false, factor * (combat::UsableAttackSpeed(m_Stat.AttSpeed()) * speed));
@@ -220,9 +224,10 @@ void HeroObject::RunEvent(const engine::TrackEntry& /*entry*/, const engine::Ske
   if (e.intValue == kFirstHit || e.intValue == kSecondHit)
     AttackFromEvent();
   else if (dm && e.intValue == kRightStep)
-    battle_sound::Play(*dm, battle_sound::hero_rightrun, kStepVolume);
+    battle_sound::Play(*dm, OrvSound::eSound::hero_rightrun, kStepVolume);
   else if (dm && e.intValue == kLeftStep)
-    battle_sound::Play(*dm, battle_sound::hero_leftrun, kStepVolume);
+    battle_sound::Play(*dm, OrvSound::eSound::hero_leftrun, kStepVolume);
+  if (RunTime >= kDustRunTime) PlayEffect(DefineEnum::EffectType::RunDust, gameObject()->localPosition());
 }
 
 void HeroObject::CompleteListener(const engine::TrackEntry& entry) {
@@ -265,6 +270,11 @@ void HeroObject::Pause(bool flag) {
     anim->timeScale = kDeadSpeed;
 }
 
+void HeroObject::PlayEffect(DefineEnum::EffectType type, engine::Vec3 localPosition) const {
+  if (const GameMain* gm = GameMain::Current(); gm && gm->services.effects)
+    gm->services.effects->PlayEffect(type, localPosition);
+}
+
 void HeroObject::EquipmentEffect(EquipmentType eType, bool on) {
   auto show = [on](const engine::Handle<engine::GameObject>& glow) {
     if (engine::GameObject* obj = glow.get()) obj->SetActive(on);
@@ -294,7 +304,7 @@ void HeroObject::LateUpdate() {
   if (engine::GameObject* bar = HpBar.get()) {
     engine::Vec3 at = gameObject()->position();
     at.y -= kBarDrop;
-    bar->SetLocalPosition(field::WorldToGauge(at));
+    bar->SetLocalPosition(Util::UbpToUsp(at));
   }
 }
 

@@ -26,6 +26,7 @@ constexpr float kStunSpeed = 1.f;
 constexpr float kPoisonTick = 1.f;
 constexpr int32_t kPoisonLastTick = 4;  // ticks 0 to 4: five in all
 constexpr float kPoisonedGreen = 0.5f;
+constexpr float kPoisonEffectRise = 0.1f;
 constexpr const char* kPoisonRoutine = "HeroPoison";
 
 }  // namespace
@@ -41,7 +42,7 @@ void HeroObject::ShowDeath() {
   if (!dm) return;
   dm->PetAnimation(FairyType::Healer, FairyAnimationType::Dead);
   dm->MonsterAllStop();
-  battle_sound::Play(*dm, battle_sound::hero_die, kDieVolume);
+  battle_sound::Play(*dm, OrvSound::eSound::hero_die, kDieVolume);
 }
 
 bool HeroObject::TryFairyRevival() {
@@ -99,6 +100,7 @@ engine::Routine HeroObject::HeroPoison() {
   nPoisonTime = 0;
   float timer = 0.f;
   m_bPoisonFlag = true;
+  PlayEffect(DefineEnum::EffectType::Poison, gameObject()->localPosition() + engine::Vec3{0.f, kPoisonEffectRise, 0.f});
   SetGreenTint(kPoisonedGreen);
   while (true) {
     co_await engine::NextFrame();

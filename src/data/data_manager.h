@@ -398,6 +398,7 @@ class DataManager : public engine::Component,
   void RuneLevelup(DefineEnum::RuneType type);
   // Credits stones; a negative count is ignored.
   void AddRune(DefineEnum::RuneType type, int32_t count);
+  // (The drop window, isCreatePossibleRune, is with the kill drops.)
   // An index drawn with chances proportional to the weights (negative weights count as 0);
   // 0 for no weights or when all are 0.
   int32_t GetLottery(std::span<const int32_t> per) const;

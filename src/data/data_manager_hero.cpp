@@ -93,12 +93,10 @@ float DataManager::GetRuneAbillityValue(RuneType type, int32_t extra) const {
 float DataManager::GetEquipAbility(EquipmentType type) const {
   const auto held = m_vEquipStorage.find(type);
   if (held == m_vEquipStorage.end()) return 0.f;
-  for (const DefineStruct::EquipmentData& item : vEquipmentData) {
-    if (item.nType != ToInt(type) || item.nTypeIndex != held->second) continue;
-    const float scale = type == EquipmentType::Helmet ? 0.001f : 0.01f;
-    return static_cast<float>(item.nAbilityValue) * scale;
-  }
-  return 0.f;
+  // A held item the table lacks reads as the empty row: no bonus.
+  const DefineStruct::EquipmentData item = GetEquipLocalData(type, held->second);
+  const float scale = type == EquipmentType::Helmet ? 0.001f : 0.01f;
+  return static_cast<float>(item.nAbilityValue) * scale;
 }
 
 void DataManager::GameHeroDataInit(bool refresh) {

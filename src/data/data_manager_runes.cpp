@@ -1,5 +1,5 @@
-// Runes: five kinds with a level and a stock of stones, the level-up from stock, the drop
-// window near the highest wave, and the game's weighted lottery.
+// Runes: five kinds with a level and a stock of stones, the level-up from stock, and the
+// game's weighted lottery.
 #include <algorithm>
 #include <cstdint>
 #include <iterator>

@@ -34,14 +34,15 @@ bool SkillCanRise(const DataManager& dm, int32_t skill, const DefineStruct::Hero
   return s.nSkillLevel < dm.SkillUpgradeMax[static_cast<size_t>(skill)] - 1;
 }
 
-bool SkillAffordable(const DataManager& dm, int32_t skill, const DefineStruct::HeroSkillData& s) {
-  return SkillCanRise(dm, skill, s) && dm.m_nGold >= s.nSkillUpCost;
-}
-
 const DefineStruct::HeroSkillUpgradeInfo* ExactSkillRow(const DataManager& dm, int32_t skill, int32_t level) {
   return data::FindFirstRow(dm.vHeroSkillUpgradeInfo, [&](const DefineStruct::HeroSkillUpgradeInfo& row) {
     return row.nSkillIndex == skill && row.nSkillLevel == level;
   });
+}
+
+// Only a level the table holds can be upgraded: a gap would take the gold and raise nothing.
+bool SkillAffordable(const DataManager& dm, int32_t skill, const DefineStruct::HeroSkillData& s) {
+  return SkillCanRise(dm, skill, s) && dm.m_nGold >= s.nSkillUpCost && ExactSkillRow(dm, skill, s.nSkillLevel + 1);
 }
 
 }  // namespace
@@ -126,9 +127,6 @@ void DataManager::SkillAutoUpgrade() {
         chosen = static_cast<int32_t>(i);
     }
     const DefineStruct::HeroSkillData& s = *m_vHeroSkillData[static_cast<size_t>(chosen)];
-    // Pay only for an upgrade the table holds: a gap in the table would take the gold and
-    // raise nothing, pass after pass.
-    if (!ExactSkillRow(*this, chosen, s.nSkillLevel + 1)) return;
     UseGold(s.nSkillUpCost);
     SkillUpgrade(chosen, s.nSkillLevel + 1);
     if (auto lists = Ports.listRefresher.lock()) lists->UpgradeAllCell(ListViewType::SkillUnlockCheck);

@@ -4,6 +4,7 @@
 // the monsters' special behaviours.
 #include <cmath>
 
+#include "battle/battle_sounds.h"
 #include "battle/combat_terms.h"
 #include "battle/hero_object.h"
 #include "data/combat_rules.h"
@@ -29,7 +30,6 @@ namespace {
 
 constexpr float kWindUp = 0.7f;
 constexpr float kBossWindUp = 0.25f;
-constexpr int32_t kSoundMonsterDamage = 9;
 constexpr float kDamageVolume = 0.8f;
 constexpr int32_t kKillScoreRows = 1000;
 
@@ -121,7 +121,7 @@ void MonsterObject::TakeHit(HitPath path, float damage, bool critical, bool oneS
 
   EffectType text = EffectType::DamageText;
   if (path == HitPath::HeroBlow) {
-    if (auto sound = dm->BattlePorts.sound.lock()) sound->PlaySound(kSoundMonsterDamage, false, kDamageVolume, 1.f);
+    battle_sound::Play(*dm, OrvSound::eSound::Monster_damage2, kDamageVolume);
     text = HeroBlowText(*dm, Hero(), critical, oneShot);
   } else if (path == HitPath::Projectile) {
     text = critical       ? EffectType::MonsterFairyCriticalEffect

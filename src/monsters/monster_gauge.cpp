@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/field_space.h"
 #include "data/data_manager.h"
 #include "engine/core/time.h"
 #include "engine/templates/instantiate.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/widget.h"  // before the slider, whose inline setters need it
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
+#include "framework/util/util.h"
 #include "monsters/monster_object.h"
 
 namespace {
@@ -118,7 +118,7 @@ void MonsterObject::LateUpdate() {
   if (!bar || bDamagingFlag) return;
   engine::Vec3 at = gameObject()->position();
   at.y -= bBossMonsterFlag ? kBossBarDrop : kBarDrop;
-  bar->SetLocalPosition(field::WorldToGauge(at));
+  bar->SetLocalPosition(Util::UbpToUsp(at));
 }
 
 engine::Routine MonsterObject::HpGaugeHide() {

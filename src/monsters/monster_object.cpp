@@ -8,6 +8,7 @@
 #include "data/data_manager.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider2d.h"
+#include "engine/physics/layers.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/ui/label.h"
 #include "monsters/monster_kinds.h"
@@ -19,6 +20,8 @@ void MonsterObject::Awake() {
   fFreezeMoveSpeedAnimationBackup = 1.f;
   m_Stat = OrvStatus();
   SetState(CharacterState::MOVE);
+  // The battle keeps coins from colliding with monsters by this layer.
+  gameObject()->SetLayer(engine::Layers::NameToLayer("Monster"));
   if (!AnimationObject) AnimationObject = engine::MakeHandle(GetComponent<engine::SkeletonAnimation>());
   m_BoxCollider = engine::MakeHandle(GetComponent<engine::Collider2D>());
   MissileList.clear();

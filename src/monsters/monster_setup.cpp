@@ -6,7 +6,6 @@
 #include <initializer_list>
 #include <string>
 
-#include "battle/field_space.h"
 #include "battle/hero_object.h"
 #include "data/common_header.h"
 #include "data/data_manager.h"
@@ -16,6 +15,7 @@
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/templates/template_cache.h"
 #include "engine/ui/label.h"
+#include "framework/util/util.h"
 #include "monsters/monster_kinds.h"
 #include "monsters/monster_object.h"
 
@@ -165,7 +165,9 @@ void MonsterObject::AddCharacterSetUpStat(const DefineStruct::MonsterStat& row) 
 
 void MonsterObject::SetupStartPosition() {
   DataManager* dm = DM();
-  if (!dm) return;
+  Util* utility = Util::instance();
+  if (!dm || !utility) return;
+  const Util& util = *utility;
   engine::GameObject& self = *gameObject();
   CreateGround = dm->eGameMode == GameMode::Boss ? kBossLane : engine::Random::Range(1, data::kMonsterLaneCount + 1);
   const size_t lane = static_cast<size_t>(CreateGround - 1);
@@ -174,7 +176,7 @@ void MonsterObject::SetupStartPosition() {
   const bool walks = monster_kind::WalkingKind(m_eMonsterType) || !monster_kind::Known(m_eMonsterType);
 
   if (walks) {
-    if (ShowMin == 0) field::SetDesignPosition(self, kSpawnDesignX, LaneDesignY(CreateGround), dm->MonsterZlayer[lane]);
+    if (ShowMin == 0) util.setPosition(&self, {kSpawnDesignX, LaneDesignY(CreateGround), dm->MonsterZlayer[lane]});
     const float factor = LaneScaleFactor(CreateGround);
     const engine::Vec3 scale = self.localScale();
     self.SetLocalScale({scale.x * factor, scale.y * factor, scale.z});
@@ -182,13 +184,13 @@ void MonsterObject::SetupStartPosition() {
     SetState(CharacterState::SHOWCEREMONY);
     const float x = static_cast<float>(engine::Random::Range(ShowMin, ShowMax));
     scaleY = self.localScale().y;
-    field::SetDesignPosition(self, x, LaneDesignY(CreateGround), self.localPosition().z);
+    util.setPosition(&self, {x, LaneDesignY(CreateGround), self.localPosition().z});
     const engine::Vec3 scale = self.localScale();
-    field::SetFixedScale(self, {scale.x, 0.f, scale.z});
+    util.setScale(&self, {scale.x, 0.f, scale.z});
   } else if (m_eMonsterType == MonsterType::SkyDown) {
     SetState(CharacterState::SHOWCEREMONY);
     const float x = static_cast<float>(engine::Random::Range(ShowMin, ShowMax));
-    field::SetDesignPosition(self, x, kSkyDownDesignY, self.localPosition().z);
+    util.setPosition(&self, {x, kSkyDownDesignY, self.localPosition().z});
   }
   dm->MonsterZlayer[lane] += kLaneDepthStep;
 
@@ -198,7 +200,7 @@ void MonsterObject::SetupStartPosition() {
 void MonsterObject::EndEntryAtOnce() {
   engine::GameObject& self = *gameObject();
   const engine::Vec3 at = self.localPosition();
-  self.SetLocalPosition({at.x, field::DesignToLocalY(LaneDesignY(CreateGround)), at.z});
+  self.SetLocalPosition({at.x, Util::UserToWorldPosition({0.f, LaneDesignY(CreateGround), 0.f}).y, at.z});
   if (m_eMonsterType == MonsterType::GroundUp) {
     const engine::Vec3 scale = self.localScale();
     self.SetLocalScale({scale.x, scaleY, scale.z});

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "battle/combat_terms.h"
-#include "battle/field_space.h"
+#include "battle/game_main.h"
 #include "battle/hero_object.h"
 #include "data/common_header.h"
 #include "data/data_manager.h"
@@ -12,7 +12,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/collider2d.h"
 #include "engine/skeleton/skeleton_animation.h"
-#include "monsters/monster_kill_count.h"
+#include "framework/util/util.h"
 #include "monsters/monster_kinds.h"
 #include "monsters/monster_object.h"
 
@@ -34,10 +34,10 @@ constexpr double kDieMotionWait = 0.2;
 float StopLine(int32_t lane) {
   switch (lane) {
     case 1:
-    case 5: return field::DesignToLocalX(270.f);
+    case 5: return Util::UserToWorldPosition({270.f, 0.f, 0.f}).x;
     case 2:
-    case 4: return field::DesignToLocalX(285.f);
-    case 3: return field::DesignToLocalX(300.f);
+    case 4: return Util::UserToWorldPosition({285.f, 0.f, 0.f}).x;
+    case 3: return Util::UserToWorldPosition({300.f, 0.f, 0.f}).x;
     default: return 0.f;
   }
 }
@@ -149,7 +149,7 @@ engine::Routine MonsterObject::MoreMove() {
       engine::Random::Range(0, 100) < CommonHeader::MonsterEscapePercent) {
     engine::GameObject& self = *gameObject();
     engine::Vec3 at = self.localPosition();
-    at.x = field::DesignToLocalX(kEscapeDesignX);
+    at.x = Util::UserToWorldPosition({kEscapeDesignX, 0.f, 0.f}).x;
     self.SetLocalPosition(at);
     if (DataManager* dm = DM()) {
       const data::IMonster* me = this;
@@ -189,7 +189,8 @@ engine::Routine MonsterObject::DieMotion() {
   if (DataManager* dm = DM()) {
     dm->ViewUpMonster();
     dm->GameClearCheck();
-    monster_kill::Count(*dm, m_nIndex);
+    if (const battle::GameMain* gm = battle::GameMain::Current(); gm && gm->services.progress)
+      gm->services.progress->AddMonsterKill(m_nIndex);
   }
   DestroyParts(false);
   engine::GameObject::Destroy(gameObject());

@@ -7,7 +7,6 @@
 
 #include <string>
 
-#include "battle/field_space.h"
 #include "battle/hero_object.h"
 #include "data/combat_fakes.h"
 #include "engine/skeleton/skeleton_animation.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/widget.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
+#include "framework/util/util.h"
 #include "monsters/monster_object.h"
 
 namespace fieldtest {
@@ -35,7 +35,7 @@ class FieldTest : public dmtest::CombatTest {
     gauges = engine::GameObject::Create("GaugePanel");
     engine::GameObject* node = engine::templates::Instantiate("Prefab/Object/Hero01", characters);
     ASSERT_NE(node, nullptr);
-    field::SetDesignPosition(*node, kHeroDesignX, kHeroDesignY, 0.f);
+    Util::instance()->setPosition(node, {kHeroDesignX, kHeroDesignY, 0.f});
     realHero = node->GetComponent<battle::HeroObject>();
     ASSERT_NE(realHero, nullptr);
     dm->HeroManager.push_back(std::static_pointer_cast<battle::HeroObject>(realHero->shared_from_this()));
@@ -100,7 +100,7 @@ class FieldTest : public dmtest::CombatTest {
     obj->SetLocalPosition({0, 0, static_cast<float>(number) * 0.01f + 5.f});
     auto* monster = obj->GetComponent<MonsterObject>();
     monster->m_nUnitCreateNumber = number;
-    field::SetDesignPosition(*obj, 800.f, 700.f, obj->localPosition().z);
+    Util::instance()->setPosition(obj, {800.f, 700.f, obj->localPosition().z});
     monster->bBossMonsterFlag = boss;
     if (withBar) monster->SetGaugeBar(MakeBar(), waveRows, number);
     obj->SetLocalScale({row.fMonsterScale, row.fMonsterScale, 1.f});
@@ -114,8 +114,12 @@ class FieldTest : public dmtest::CombatTest {
   void PutAtHero(MonsterObject* monster) {
     engine::GameObject* obj = monster->gameObject();
     const engine::Vec3 at = obj->localPosition();
-    obj->SetLocalPosition({field::DesignToLocalX(290.f), at.y, at.z});
+    obj->SetLocalPosition({X(290.f), at.y, at.z});
   }
+
+  // Design-space x and y in the character layer's units.
+  static float X(float design) { return Util::UserToWorldPosition({design, 0.f, 0.f}).x; }
+  static float Y(float design) { return Util::UserToWorldPosition({0.f, design, 0.f}).y; }
 
   // Runs frames until the condition holds; false when it did not within the limit.
   template <class Pred>

@@ -71,13 +71,13 @@ TEST_F(MonsterSetupTest, LanesPlaceWalkersAtTheRightEdgeEachNextOneDeeper) {
 
   const engine::Vec3 at = first->gameObject()->localPosition();
   EXPECT_EQ(first->CreateGround, 5);
-  EXPECT_FLOAT_EQ(at.x, field::DesignToLocalX(800.f));
-  EXPECT_FLOAT_EQ(at.y, field::DesignToLocalY(930.f));
+  EXPECT_FLOAT_EQ(at.x, X(800.f));
+  EXPECT_FLOAT_EQ(at.y, Y(930.f));
   EXPECT_FLOAT_EQ(at.z, 0.5f);
   EXPECT_FLOAT_EQ(first->gameObject()->localScale().x, 0.8f);
   EXPECT_FLOAT_EQ(first->gameObject()->localScale().z, 1.f);
   EXPECT_FLOAT_EQ(second->gameObject()->localPosition().z, 0.501f);
-  EXPECT_FLOAT_EQ(front->gameObject()->localPosition().y, field::DesignToLocalY(842.f));
+  EXPECT_FLOAT_EQ(front->gameObject()->localPosition().y, Y(842.f));
   EXPECT_FLOAT_EQ(front->gameObject()->localScale().x, 0.96f);
   EXPECT_FLOAT_EQ(dm->MonsterZlayer[4], 0.502f);
   EXPECT_EQ(first->Stat().CharacterState(), CharacterState::MOVE);
@@ -91,7 +91,7 @@ TEST_F(MonsterSetupTest, RisingAndShownMonstersAndTheBossLane) {
     row.nShowMax = 500;
     engine::Random::Instance().ScriptInts({2});
     MonsterObject* m = Spawn(row);
-    EXPECT_FLOAT_EQ(m->gameObject()->localPosition().y, field::DesignToLocalY(700.f));
+    EXPECT_FLOAT_EQ(m->gameObject()->localPosition().y, Y(700.f));
     EXPECT_FLOAT_EQ(m->gameObject()->localScale().x, 0.92f);
   }
   {
@@ -104,7 +104,7 @@ TEST_F(MonsterSetupTest, RisingAndShownMonstersAndTheBossLane) {
     engine::GameObject* obj = engine::templates::Instantiate("Prefab/Object/Monster/Monster03", characters);
     auto* m = obj->GetComponent<MonsterObject>();
     m->SetUpStat(row);
-    EXPECT_FLOAT_EQ(obj->localPosition().x, field::DesignToLocalX(300.f));
+    EXPECT_FLOAT_EQ(obj->localPosition().x, X(300.f));
     EXPECT_FLOAT_EQ(obj->localScale().y, 0.f);
     EXPECT_FLOAT_EQ(m->scaleY, 1.f);
     EXPECT_EQ(m->Stat().CharacterState(), CharacterState::SHOWCEREMONY);
@@ -184,7 +184,7 @@ TEST_F(MonsterSetupTest, EveryKindHasARoutineAndAnUnknownKindFightsInMelee) {
   engine::Random::Instance().ScriptInts({3});
   MonsterObject* stray = Spawn(Row(static_cast<MonsterType>(24)));
   EXPECT_EQ(stray->KindRoutineName(), "NormalAttackMonster");
-  EXPECT_FLOAT_EQ(stray->gameObject()->localPosition().y, field::DesignToLocalY(886.f));
+  EXPECT_FLOAT_EQ(stray->gameObject()->localPosition().y, Y(886.f));
   const float x = stray->gameObject()->localPosition().x;
   Frames(10);
   EXPECT_LT(stray->gameObject()->localPosition().x, x);

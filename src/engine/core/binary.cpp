@@ -67,8 +67,7 @@ std::vector<uint8_t> BinaryReader::ReadBytes(size_t count) {
   if (!Take(count, &p, "bytes")) return {};
   return std::vector<uint8_t>(p, p + count);
 }
-std::string BinaryReader::ReadString16() {
-  const int16_t len = ReadInt16();
+std::string BinaryReader::ReadStringBytes(int64_t len) {
   if (!m_ok) return {};
   if (len < 0) {
     Fail("negative string length " + std::to_string(len));
@@ -78,17 +77,8 @@ std::string BinaryReader::ReadString16() {
   if (!Take(static_cast<size_t>(len), &p, "string")) return {};
   return std::string(reinterpret_cast<const char*>(p), static_cast<size_t>(len));
 }
-std::string BinaryReader::ReadString32() {
-  const int32_t len = ReadInt32();
-  if (!m_ok) return {};
-  if (len < 0) {
-    Fail("negative string length " + std::to_string(len));
-    return {};
-  }
-  const uint8_t* p;
-  if (!Take(static_cast<size_t>(len), &p, "string")) return {};
-  return std::string(reinterpret_cast<const char*>(p), static_cast<size_t>(len));
-}
+std::string BinaryReader::ReadString16() { return ReadStringBytes(ReadInt16()); }
+std::string BinaryReader::ReadString32() { return ReadStringBytes(ReadInt32()); }
 int32_t BinaryReader::ReadCount(size_t minItemBytes) {
   const size_t at = m_pos;
   const int32_t n = ReadInt32();

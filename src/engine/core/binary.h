@@ -42,6 +42,7 @@ class BinaryReader {
 
  private:
   bool Take(size_t n, const uint8_t** out, const char* what);
+  std::string ReadStringBytes(int64_t len);
 
   std::span<const uint8_t> m_bytes;
   size_t m_pos = 0;

@@ -1,0 +1,235 @@
+#pragma once
+// GameMain: the controller of the battle scene "Main". It links itself and the game-state
+// object both ways (DM and DataManager::GM), loads the tables and the save when the scene
+// is created, places the hero, and then drives the battle: every fixed step it advances the
+// game clocks, every frame it runs the wave state machine of the current mode, the back
+// key, the automatic skills and the 10-second autosave.
+//
+// Its operations are spread over files by concern: game_main.cpp (creation and first
+// step), game_main_loop.cpp (fixed and frame step), game_main_wave_init.cpp (wave set-up
+// and unlocks), game_main_single.cpp (normal-mode update, clear animation, wave title and
+// buttons), game_main_wave_end.cpp (the wave-end routine), game_main_spawn.cpp (spawning),
+// game_main_revival.cpp (revival and buff buttons, curtains) and game_main_pending.cpp
+// (what the neighbouring battle features will fill).
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "battle/main_scene_refs.h"
+#include "battle/ports/battle_services.h"
+#include "data/define_enum.h"
+#include "data/tables/table_records.h"
+#include "data/ports/battle_controller.h"
+#include "data/ports/fairy_stage.h"
+#include "data/ports/pools.h"
+#include "data/ports/skill_buttons.h"
+#include "data/ports/stats_display.h"
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/handle.h"
+#include "engine/core/routine.h"
+
+class DataManager;
+
+namespace battle {
+
+class HeroObject;
+
+// Why the battle could not start; empty while it runs.
+struct StartFailure {
+  std::string strMessage;
+};
+
+class GameMain : public engine::Component,
+                 public data::IBattleController,
+                 public data::IFairyStage,
+                 public data::ISkillButtons,
+                 public data::IBattleHud {
+ public:
+  const char* TypeName() const override { return "GameMain"; }
+
+  // The scene's objects and the services; given before the object is activated.
+  void Bind(MainSceneRefs refs, BattleServices services);
+  static GameMain* Current();
+
+  // ---- Engine callbacks ----
+  void Awake() override;  // creation step
+  void Start() override;  // first step
+  void FixedUpdate() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  // ---- Scene set-up, wave set-up and unlocks ----
+  void WaveInit(bool FirstFlag);
+  void WaveLimitProcess(bool FirstFlag);
+  void SkillButtonInitialize();
+  void WaveButton();
+  void EndMoveAnimation();
+  // World of a wave, 1 to 10.
+  static int32_t WorldOfWave(int32_t wave);
+  // Music of a wave: the second track from wave 499 on.
+  static int32_t MusicOfWave(int32_t wave);
+
+  // ---- Normal mode ----
+  void SingleUpdate();
+  void StartGameReset(bool First);
+  void StartWaveClearAnimation(bool perfect);
+  void StartTitlePlay();
+  void ReTryButtonProcess();
+  void NextWaveButtonProcess();
+  void PrevButtonProcess();
+  // The wave after a won wave: +2 after a perfect clear once the highest wave passed 20,
+  // except from a wave whose number ends in 9.
+  static int32_t NextWaveStep(int32_t nowWave, int32_t lastPlayWave, bool perfectClear);
+  // The wave replayed after a loss: one back, never below the start of its ten-wave group.
+  static int32_t WaveAfterLoss(int32_t nowWave);
+
+  // ---- Spawning ----
+  void MonsterCreateProcess();
+
+  // ---- Revival, buffs and curtains ----
+  void RevivalToAdWatchButtonClick();
+  void RevivalToMagicStoneButtonClick();
+  void FreeRevival();
+  void OnBuffAdsShowResultCallBack(bool finished);
+  void BuffButtonProcess(DefineEnum::StoreBuffType type);
+  // Spends gold on the cheapest hero stat levels until none is affordable.
+  void AutoUpgradeButtonClick();
+
+  // ---- Operations the neighbouring battle features fill (game_main_pending.cpp) ----
+  void BossUpdate();
+  void AttackTouchProcess();
+  void HealTouchProcess();
+  void AIProcess();
+  void AccSpeedBuff(bool flag);
+  void GameTextSetting();
+  void ClickCharacterStatButton();
+  void ClickHideTab();
+  void GameClearAfterTutorial();
+  void CreateTreasureBox();
+  void BossSpriteReset();
+  void StartWelcome(bool isStoryPopup);
+  void StartSideRoutines();
+  bool SkillButtonIsComplete(int32_t skill) const;
+  void SkillButtonUseSkill(int32_t skill);
+
+  // ---- data::IBattleController ----
+  void LoadingPageStart() override;
+  void SetHeldButtonSprite(std::string_view spriteName) override;
+  void SetHeldButtonSprites(std::string_view healSprite, std::string_view attackSprite) override;
+  engine::GameObject* camTransform() override { return refs.BattleCamera.get(); }
+  void SetSwordNoToMonsterFlag(bool flag) override { SwordNoToMonsterFlag = flag; }
+  std::vector<engine::Collider2D*> GroundCollider2D() override;
+  void SetBossStageTicketLabel(std::string_view text) override;
+
+  // ---- data::IFairyStage ----
+  engine::Handle<engine::SkeletonAnimation> FairyAnimation(DefineEnum::FairyType type) override;
+  engine::Handle<engine::GameObject> FairyBackgroundEffect(DefineEnum::FairyType type) override;
+  void AutoHealBuff(bool flag) override;
+  void AutoAttackBuff(bool flag) override;
+
+  // ---- data::ISkillButtons, data::IBattleHud ----
+  bool isSkillButtonActiveAndEnabled(int32_t skill) const override;
+  void ShowPosionButtonX(bool shown) override;
+
+  // ---- State ----
+  DataManager* DM = nullptr;
+  MainSceneRefs refs;
+  BattleServices services;
+  engine::Handle<HeroObject> Hero;
+  std::optional<StartFailure> startFailure;
+
+  float TickTime = 0.f;
+  float TouchAttackTime = 0.f;
+  float TouchHealTime = 0.f;
+  float bossStagePlayTime = 0.f;
+  bool AutoAttackFlag = false;
+  bool AutoHealFlag = false;
+  float AutoAttackTime = 1.f;
+  float AutoHealTime = 1.f;
+  float AutoBonusMissileTime = 0.f;
+  float AIAttackHealHpPercent = 0.f;
+  float HeroDeathAfterLiveNowTime = 0.f;
+  float m_fDataSaveTime = 0.f;
+  float GameWaitTime = 0.f;
+  float loadingTime = 0.f;
+  // The scene starts with the automatic next wave on.
+  bool AutoNextFlag = true;
+  bool RevivalButtonClickFlag = false;
+  bool FirstPlayFlag = false;
+  bool LoadingFinishFlag = false;
+  bool ReviewPopupFlag = false;
+  bool BannerPopupFlag = false;
+  int32_t LoseBackUpNowStage = 0;
+  int32_t WorldNumber = 1;
+  bool SwordNoToMonsterFlag = false;
+  ObjectRef TreasureBackupObject;
+  ObjectRef SpeechBubble;
+  std::string TimeFormat = "{0:d2}:{1:d2}";
+  std::string GoldFormat = "{0:#,##0}";
+
+  // Autosaves made by the frame step (counted for the logs and tests).
+  int32_t m_nAutoSaveCount = 0;
+  // Rows of the current spawn list that have been handled (spawned or skipped).
+  std::vector<bool> m_vRowHandled;
+  size_t m_nFirstOpenRow = 0;
+  // Treasure chests the spawner asked for in this scene.
+  int32_t m_nTreasureRequests = 0;
+
+ private:
+  // Wave-end routine, wave-clear animation and wave title.
+  engine::Routine GameReset(bool First);
+  engine::Routine WaveClearAnimationPlay(bool perfect);
+  engine::Routine TitlePlay();
+  // One frame of a fade of the black-out; true once the fade is over.
+  bool FadeStep(bool toBlack, float& percent, float fadeTime);
+  engine::Routine MoveFlowHero(engine::Vec3 from, engine::Vec3 to, float seconds);
+  engine::Routine DelayedBanner();
+
+  // Creation-step parts.
+  bool LoadTablesAndSave();
+  void CreateHero();
+  void SetUpPhysicsLayers();
+  // First-step parts.
+  void ShowStartPanel();
+  void SetFactoryDay();
+
+  // Frame-step parts.
+  void CheckBackKey(bool* skipRest);
+  void UseAutomaticSkills();
+  void Autosave();
+
+  // Wave-end parts.
+  void ShowNextWavePanel();
+  void NextWaveCountdown(int32_t& WaitTimeBackup, int32_t WaveMissionPercent);
+  void AdvanceAfterWin();
+  void HideRevivalButtons();
+  void ShowTouchHints(bool left, bool right);
+  void SetNextButtonSprite(std::string_view sprite);
+
+  // Revival.
+  void CommonRevival();
+  bool RevivalWindowOpen() const;
+
+  // Spawning.
+  void SpawnRow(size_t u, const DefineStruct::WaveData& row);
+  void DecideTreasureChest();
+
+  // Helpers.
+  IProgressRules& Progress() const;
+  std::string Text(std::string_view key) const;
+  void SetLabel(const LabelRef& label, const std::string& text) const;
+  void PlaySound(int32_t sound, float volume = 0.6f) const;
+  float Now() const;
+  void UnlockShow(engine::GameObject* anchor, bool FirstFlag);
+
+  std::shared_ptr<data::ILabelWriter> m_labelWriter;
+  std::shared_ptr<data::IPoolFactory> m_poolFactory;
+  engine::Event::Id m_skillRefreshId = 0;
+  engine::Event::Id m_waveButtonId = 0;
+  std::optional<DefineEnum::PopupType> m_pausedForPopup;
+};
+
+}  // namespace battle

@@ -1,0 +1,363 @@
+// The objects of the battle scene, built in code. Interface positions are in design space
+// (720 x 1280, origin bottom left); the battle world lies under "World", whose units are
+// world units (640 design units each).
+#include "battle/main_scene.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "battle/design_space.h"
+#include "battle/game_main.h"
+#include "battle/main_scene_refs.h"
+#include "data/data_manager.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/layers.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/tween.h"
+#include "engine/ui/ui_root.h"
+
+using namespace DefineEnum;
+
+namespace battle {
+
+namespace {
+
+constexpr const char* kAtlas = "Battle";
+constexpr const char* kFont = "Font/NanumGothicBold";
+
+using engine::GameObject;
+using engine::Vec3;
+using engine::ui::Button;
+using engine::ui::Label;
+using engine::ui::Sprite;
+
+// Interface position of a design-space point.
+Vec3 Ui(float x, float y) { return design::UserToWidgetPosition(x, y, 0); }
+
+GameObject* Node(GameObject* parent, const char* name, Vec3 pos = {}, bool active = true) {
+  GameObject* g = GameObject::Create(name, parent);
+  g->SetLocalPosition(pos);
+  g->SetActive(active);
+  return g;
+}
+
+Sprite* AddSprite(GameObject* parent, const char* name, Vec3 pos, int w, int h, const char* sprite, int depth = 1,
+                  bool active = true) {
+  GameObject* g = Node(parent, name, pos, active);
+  auto* s = g->AddComponent<Sprite>();
+  s->SetAtlas(kAtlas);
+  s->SetSpriteName(sprite);
+  s->SetDimensions(w, h);
+  s->SetDepth(depth);
+  return s;
+}
+
+Label* AddLabel(GameObject* parent, const char* name, Vec3 pos, std::string text, int size = 28, int width = 300,
+                int depth = 5, bool active = true) {
+  GameObject* g = Node(parent, name, pos, active);
+  auto* l = g->AddComponent<Label>();
+  l->SetFont(kFont);
+  l->SetFontSize(size);
+  l->SetWidth(width);
+  l->SetHeight(size + 8);
+  l->SetOverflow(engine::ui::Overflow::ShrinkContent);
+  l->SetText(std::move(text));
+  l->SetDepth(depth);
+  return l;
+}
+
+// A button on a sprite; the handler runs on the controller while it exists.
+Sprite* AddButton(GameObject* parent, const char* name, Vec3 pos, int w, int h, const char* sprite,
+                  engine::Handle<GameMain> gm, void (GameMain::*handler)(), bool active = true) {
+  Sprite* s = AddSprite(parent, name, pos, w, h, sprite, 3, active);
+  auto* button = s->gameObject()->AddComponent<Button>();
+  button->SetNormalSprite(sprite);
+  if (handler)
+    button->onClick.Add([gm, handler] {
+      if (GameMain* g = gm.get()) (g->*handler)();
+    });
+  return s;
+}
+
+engine::ui::Panel* AddPanel(GameObject* g, int depth) {
+  auto* p = g->AddComponent<engine::ui::Panel>();
+  p->SetDepth(depth);
+  return p;
+}
+
+void BuildWorld(GameObject* root, MainSceneRefs& refs) {
+  GameObject* camera = Node(root, "BattleCamera");
+  AddPanel(camera, 0);
+  refs.BattleCamera = engine::MakeHandle(camera);
+  GameObject* world = Node(camera, "World");
+  // The interface root scales by 1 / 640: undo it, so that the battle world is in world units.
+  world->SetLocalScale({640, 640, 1});
+  refs.CharacterParent = engine::MakeHandle(Node(world, "CharacterParent"));
+  refs.MainCoinParent = engine::MakeHandle(Node(world, "MainCoinParent"));
+  refs.GameTouchParent = engine::MakeHandle(Node(world, "GameTouchParent"));
+
+  // Lane grounds: a static box whose top is the lane's walking height.
+  GameObject* grounds = Node(world, "Grounds");
+  for (int lane = 1; lane <= kLaneCount; ++lane) {
+    const std::string name = "Ground" + std::to_string(lane);
+    GameObject* g = Node(grounds, name.c_str());
+    design::setPosition(g, 360, 820 + 22 * lane - 8, 0);
+    auto* box = g->AddComponent<engine::BoxCollider2D>();
+    box->SetSize({1.5f, 0.025f});
+    refs.Grounds[static_cast<size_t>(lane - 1)] = engine::MakeHandle(g);
+  }
+
+  GameObject* fairies = Node(world, "Fairies");
+  for (const auto& [name, ref] : {std::pair{"AttackerFairy", &refs.AttackerFairy}, std::pair{"HealerFairy", &refs.HealerFairy}}) {
+    GameObject* fairy = Node(fairies, name);
+    GameObject* body = Node(fairy, "Body");
+    body->SetLocalScale({1.f / 640, 1.f / 640, 1});
+    auto* s = body->AddComponent<Sprite>();
+    s->SetAtlas(kAtlas);
+    s->SetSpriteName(name);
+    s->SetDimensions(40, 40);
+    *ref = engine::MakeHandle(fairy);
+  }
+  refs.AttackerBackgroundEffect = engine::MakeHandle(Node(refs.AttackerFairy.get(), "BackgroundEffect"));
+  refs.HealerBackgroundEffect = engine::MakeHandle(Node(refs.HealerFairy.get(), "BackgroundEffect"));
+}
+
+void BuildCounters(GameObject* hud, MainSceneRefs& refs) {
+  refs.m_GoldCountLabel = engine::MakeHandle(AddLabel(hud, "GoldCount", Ui(180, 1240), "0"));
+  refs.m_MagicStoneCountLabel = engine::MakeHandle(AddLabel(hud, "MagicStoneCount", Ui(480, 1240), "0"));
+  refs.m_WaveCountLabel = engine::MakeHandle(AddLabel(hud, "WaveCount", Ui(180, 1190), "0"));
+  refs.m_TotalLevelCountLabel = engine::MakeHandle(AddLabel(hud, "TotalLevelCount", Ui(480, 1190), "1"));
+  refs.m_WaveTitle = engine::MakeHandle(AddLabel(hud, "WaveTitle", Ui(360, 1080), "", 48, 400, 6, false));
+  refs.WaveClearObject = engine::MakeHandle(AddSprite(hud, "WaveClear", Ui(360, 1000), 300, 90, "ui_clear", 6, false)->gameObject());
+  refs.PerfectClearObject =
+      engine::MakeHandle(AddSprite(hud, "PerfectClear", Ui(360, 1000), 300, 90, "ui_perfect", 6, false)->gameObject());
+  refs.BossStageTicketLabel = engine::MakeHandle(AddLabel(hud, "BossStageTicket", Ui(640, 1140), ""));
+  refs.PlayRewardTimeLabel = engine::MakeHandle(AddLabel(hud, "PlayRewardTime", Ui(80, 1140), ""));
+  refs.PlayRewardBackLight = engine::MakeHandle(AddSprite(hud, "PlayRewardBackLight", Ui(80, 1140), 90, 90, "ui_light", 0, false)->gameObject());
+}
+
+void BuildNextWavePanel(GameObject* hud, MainSceneRefs& refs, const engine::Handle<GameMain>& gm) {
+  GameObject* panel = Node(hud, "NextWavePanel", Ui(360, 700));
+  Sprite* start = AddButton(panel, "AutoButton2", {0, 0, 0}, 320, 110, "ui_hud_1", gm, &GameMain::ReTryButtonProcess, false);
+  refs.AutoButton2 = engine::MakeHandle(start->gameObject());
+  refs.NextButtonLabel = engine::MakeHandle(AddLabel(start->gameObject(), "NextButtonLabel", {0, 15, 0}, "Start"));
+  refs.NextButtonLabel2 = engine::MakeHandle(AddLabel(start->gameObject(), "NextButtonLabel2", {0, -25, 0}, "", 20));
+
+  Sprite* next = AddButton(panel, "AutoButton", {-90, 0, 0}, 200, 110, "ui_hud_1", gm, &GameMain::ReTryButtonProcess, false);
+  refs.AutoButton = engine::MakeHandle(next->gameObject());
+  refs.AutoButtonLabel = engine::MakeHandle(AddLabel(next->gameObject(), "AutoButtonLabel", {0, 15, 0}, "Next", 28, 180));
+  refs.AutoButtonLabel2 = engine::MakeHandle(AddLabel(next->gameObject(), "AutoButtonLabel2", {0, -25, 0}, "", 20, 180));
+
+  Sprite* toggle = AddButton(panel, "NextWaveButton", {130, 0, 0}, 200, 110, "ui_hud_2", gm, &GameMain::NextWaveButtonProcess, false);
+  refs.NextWaveButton = engine::MakeHandle(toggle->gameObject());
+  refs.NextWaveButtonSprite = engine::MakeHandle(toggle);
+  refs.AutoCheckSprite = engine::MakeHandle(AddSprite(toggle->gameObject(), "AutoCheck", {-70, 0, 0}, 40, 40, "ui_check", 4)->gameObject());
+
+  GameObject* auto_ = Node(panel, "AutoNextWave", {0, 90, 0}, false);
+  refs.AutoNextWave = engine::MakeHandle(auto_);
+  refs.AutoNextWaveSprite = engine::MakeHandle(AddSprite(auto_, "AutoNextWaveSprite", {-150, 0, 0}, 40, 40, "ui_check", 4)->gameObject());
+  refs.AutoNextWaveLabel = engine::MakeHandle(AddLabel(auto_, "AutoNextWaveLabel", {0, 0, 0}, ""));
+  refs.NextWaveLabel = engine::MakeHandle(AddLabel(auto_, "NextWaveLabel", {0, 40, 0}, ""));
+  refs.NextWaveTimeLabel = engine::MakeHandle(AddLabel(auto_, "NextWaveTimeLabel", {170, 0, 0}, "", 36, 60));
+}
+
+void BuildRevivalPanel(GameObject* hud, MainSceneRefs& refs, const engine::Handle<GameMain>& gm) {
+  GameObject* panel = Node(hud, "RevivalPanel", Ui(360, 560));
+  refs.RevivalToAdButton = engine::MakeHandle(
+      AddButton(panel, "RevivalToAdButton", {-220, 0, 0}, 200, 100, "ui_revival_ad", gm, &GameMain::RevivalToAdWatchButtonClick, false)
+          ->gameObject());
+  refs.RevivalToMagicStoneButton = engine::MakeHandle(AddButton(panel, "RevivalToMagicStoneButton", {0, 0, 0}, 200, 100,
+                                                                "ui_revival_stone", gm,
+                                                                &GameMain::RevivalToMagicStoneButtonClick, false)
+                                                          ->gameObject());
+  refs.FreeRevivalButton = engine::MakeHandle(
+      AddButton(panel, "FreeRevivalButton", {0, 0, 0}, 200, 100, "ui_revival_free", gm, &GameMain::FreeRevival, false)->gameObject());
+  Sprite* prev = AddButton(panel, "PrevWaveButton", {220, 0, 0}, 200, 100, "ui_prev", gm, &GameMain::PrevButtonProcess, false);
+  refs.PrevWaveButton = engine::MakeHandle(prev->gameObject());
+  refs.PreWaveButtonLebel = engine::MakeHandle(AddLabel(prev->gameObject(), "PreWaveButtonLebel", {0, 0, 0}, "", 24, 180));
+  refs.PreWaveTimeLabel = engine::MakeHandle(AddLabel(panel, "PreWaveTimeLabel", {0, 110, 0}, "", 48, 100));
+
+  Sprite* cont = AddButton(hud, "ContinueButton", Ui(360, 640), 300, 110, "ui_continue", gm, nullptr, false);
+  refs.ContinueButton = engine::MakeHandle(cont->gameObject());
+  cont->gameObject()->GetComponent<Button>()->onClick.Add([gm] {
+    GameMain* g = gm.get();
+    if (!g || !g->DM) return;
+    if (GameObject* c = g->refs.ContinueButton.get()) c->SetActive(false);
+    g->DM->GamePause(false);
+  });
+}
+
+void BuildHints(GameObject* hud, MainSceneRefs& refs) {
+  for (size_t i = 0; i < 2; ++i) {
+    const float y = 480.f - 60.f * static_cast<float>(i);
+    const std::string left = "LeftTouch" + std::to_string(i + 1), right = "RightTouch" + std::to_string(i + 1);
+    Sprite* l = AddSprite(hud, left.c_str(), Ui(150, y), 200, 50, "ui_hint", 2, false);
+    Sprite* r = AddSprite(hud, right.c_str(), Ui(570, y), 200, 50, "ui_hint", 2, false);
+    refs.LeftTouchObject[i] = engine::MakeHandle(l->gameObject());
+    refs.RightTouchObject[i] = engine::MakeHandle(r->gameObject());
+    refs.LeftTouchLabel[i] = engine::MakeHandle(AddLabel(l->gameObject(), "Label", {0, 0, 0}, "", 20, 190));
+    refs.RightTouchLabel[i] = engine::MakeHandle(AddLabel(r->gameObject(), "Label", {0, 0, 0}, "", 20, 190));
+  }
+}
+
+void BuildButtons(GameObject* hud, MainSceneRefs& refs, const engine::Handle<GameMain>& gm) {
+  // Held attack and heal: their press handlers come with the touch combat.
+  Sprite* attack = AddButton(hud, "AttackButton", Ui(600, 300), 140, 140, "ui_skill_19", gm, nullptr);
+  Sprite* heal = AddButton(hud, "HealButton", Ui(120, 300), 140, 140, "ui_skill_19", gm, nullptr);
+  refs.AttackButton = engine::MakeHandle(attack->gameObject());
+  refs.HealButton = engine::MakeHandle(heal->gameObject());
+  refs.AttackButtonSprite = engine::MakeHandle(attack);
+  refs.HealButtonSprite = engine::MakeHandle(heal);
+
+  // Buff buttons: automatic skills, fairy attack, fairy heal, game speed, double gold.
+  GameObject* buffs = Node(hud, "BuffButtons", Ui(360, 400));
+  for (int i = 0; i < kBuffButtonCount; ++i) {
+    const std::string name = "BuffButton" + std::to_string(i);
+    Sprite* b = AddButton(buffs, name.c_str(), {-280.f + 140.f * static_cast<float>(i), 0, 0}, 120, 60, "ui_buff", gm, nullptr);
+    const auto type = static_cast<StoreBuffType>(i);
+    b->gameObject()->GetComponent<Button>()->onClick.Add([gm, type] {
+      if (GameMain* g = gm.get()) g->BuffButtonProcess(type);
+    });
+    refs.BuffButtonLabel[static_cast<size_t>(i)] = engine::MakeHandle(AddLabel(b->gameObject(), "Label", {0, 0, 0}, "", 18, 110));
+  }
+
+  // Skill buttons: the skills' own buttons replace these placeholders.
+  GameObject* skills = Node(hud, "SkillButtons", Ui(360, 200));
+  for (int k = 0; k < kSkillButtonCount; ++k) {
+    const std::string name = "SkillButton" + std::to_string(k);
+    const float x = -288.f + 64.f * static_cast<float>(k);
+    Sprite* s = AddButton(skills, name.c_str(), {x, 0, 0}, 60, 60, "ui_skill_lock", gm, nullptr, false);
+    refs.SkillButtonObject[static_cast<size_t>(k)] = engine::MakeHandle(s->gameObject());
+    refs.SkillButtonNameLabel[static_cast<size_t>(k)] =
+        engine::MakeHandle(AddLabel(s->gameObject(), "Name", {0, -40, 0}, "", 14, 64));
+  }
+
+  AddButton(hud, "AutoUpgradeButton", Ui(660, 980), 100, 60, "ui_autoupgrade", gm, &GameMain::AutoUpgradeButtonClick);
+
+  Sprite* potion = AddButton(hud, "PosionButton", Ui(360, 300), 100, 100, "ui_potion", gm, nullptr);
+  refs.PosionButtonX = engine::MakeHandle(AddSprite(potion->gameObject(), "X", {30, 30, 0}, 30, 30, "ui_x", 4, false)->gameObject());
+  refs.PosionDiscountObject =
+      engine::MakeHandle(AddSprite(potion->gameObject(), "Discount", {0, 60, 0}, 80, 30, "ui_sale", 4, false)->gameObject());
+  refs.PosionLabel = engine::MakeHandle(AddLabel(potion->gameObject(), "Price", {0, -40, 0}, "x3", 20, 80));
+  refs.ComebackGoldButton = engine::MakeHandle(AddButton(hud, "ComebackGoldButton", Ui(80, 1040), 90, 90, "ui_comeback", gm, nullptr, false)->gameObject());
+  refs.FreeMagicStoneNotiSprite = engine::MakeHandle(AddSprite(hud, "FreeMagicStoneNoti", Ui(640, 1040), 30, 30, "ui_new", 4, false)->gameObject());
+  refs.AchievementPop = engine::MakeHandle(AddSprite(hud, "AchievementPop", Ui(360, 1120), 500, 70, "ui_banner", 6, false)->gameObject());
+}
+
+void BuildTabsAndLocks(GameObject* hud, MainSceneRefs& refs) {
+  GameObject* tabs = Node(hud, "Tabs", Ui(360, 60));
+  static constexpr std::array<const char*, 6> kTabs{"StoryTab", "CharacterTab", "SkillTab", "EquipmentTab", "StoreTab", "AchievementTab"};
+  for (size_t i = 0; i < kTabs.size(); ++i) {
+    Sprite* tab = AddSprite(tabs, kTabs[i], {-300.f + 120.f * static_cast<float>(i), 0, 0}, 110, 90, "ui_tab", 2);
+    refs.TabObjects.push_back(engine::MakeHandle(tab->gameObject()));
+    if (i < static_cast<size_t>(kNewButtonCount))
+      refs.NewButton[i] = engine::MakeHandle(AddSprite(tab->gameObject(), "New", {40, 35, 0}, 24, 24, "ui_new", 4, false)->gameObject());
+  }
+  refs.StoryGrid = engine::MakeHandle(Node(hud, "StoryGrid"));
+  refs.AchievementGrid = engine::MakeHandle(Node(hud, "AchievementGrid"));
+  refs.SkillGrid = engine::MakeHandle(Node(hud, "SkillGrid"));
+
+  // Feature locks: entry 0 is the object shown from wave 3 on, the others lock a feature.
+  GameObject* locks = Node(hud, "WaveLocks");
+  for (int k = 0; k < kWaveLockCount; ++k) {
+    const std::string name = "WaveLimitLock" + std::to_string(k);
+    const Vec3 at = Ui(60.f + 54.f * static_cast<float>(k), 150);
+    GameObject* lock = AddSprite(locks, name.c_str(), at, 40, 40, "ui_lock", 7, k != 0)->gameObject();
+    refs.WaveLimitLockObject[static_cast<size_t>(k)] = engine::MakeHandle(lock);
+    const std::string anchor = "LockAnchor" + std::to_string(k);
+    refs.LockObjects[static_cast<size_t>(k)] = engine::MakeHandle(Node(locks, anchor.c_str(), at));
+  }
+  refs.BossLockSprite = engine::MakeHandle(AddSprite(hud, "BossLock", Ui(640, 1090), 40, 40, "ui_lock", 7)->gameObject());
+
+  // Progress map over the hundred waves of a world.
+  GameObject* map = Node(hud, "ProgressMap", Ui(60, 1140));
+  auto* standard = Node(map, "StandardWidget")->AddComponent<engine::ui::Widget>();
+  standard->SetDimensions(600, 10);
+  standard->SetPivot(engine::ui::Pivot::Left);
+  refs.StandardWidget = engine::MakeHandle(standard);
+  refs.FlowHero = engine::MakeHandle(AddSprite(map, "FlowHero", {0, -15.04f, 0}, 30, 30, "ui_flowhero", 3)->gameObject());
+}
+
+void BuildCurtainsAndBlackOut(GameObject* root, MainSceneRefs& refs) {
+  GameObject* curtains = Node(root, "Curtains");
+  AddPanel(curtains, 20);
+  // Each curtain covers half the screen when closed and waits off screen when open.
+  for (size_t i = 0; i < 2; ++i) {
+    const float w = 720;
+    const Vec3 open = i == 0 ? Vec3{-w, 0, 0} : Vec3{w + 1, 0, 0};
+    Sprite* c = AddSprite(curtains, i == 0 ? "Curtain0" : "Curtain1", open, static_cast<int>(w), 1280, "ui_curtain", 1);
+    auto* tween = c->gameObject()->AddComponent<engine::ui::TweenPosition>();
+    tween->from = open;
+    tween->to = i == 0 ? Vec3{-360, 0, 0} : Vec3{360, 0, 0};
+    tween->duration = 0.5f;
+    tween->timeBase = engine::ui::TweenTime::Unscaled;
+    tween->SetEnabled(false);
+    refs.LoadingTweenPos[i] = engine::MakeHandle(tween);
+  }
+  GameObject* blackOutPanel = Node(root, "BlackOutPanel");
+  AddPanel(blackOutPanel, 30);
+  Sprite* blackOut = AddSprite(blackOutPanel, "BlackOut", {0, 0, 0}, 720, 1280, "ui_black", 1);
+  blackOut->SetColor(engine::Color::FromHex(0x000000));
+  blackOut->SetAlpha(0.f);
+  refs.m_BlackOut = engine::MakeHandle(blackOut);
+
+  GameObject* errorPanel = Node(root, "ErrorPanel");
+  AddPanel(errorPanel, 40);
+  Label* error = AddLabel(errorPanel, "ErrorLabel", {0, 0, 0}, "", 24, 640, 1, false);
+  error->SetOverflow(engine::ui::Overflow::ResizeHeight);
+  refs.ErrorLabel = engine::MakeHandle(error);
+}
+
+void NameLayers() {
+  // Layers and tags the battle's physics tells apart.
+  for (const char* layer : {"Coin", "Monster", "UI", "Hero", "Ground"}) engine::Layers::NameToLayer(layer);
+}
+
+}  // namespace
+
+GameMain* BuildMainScene(BattleServices services) {
+  NameLayers();
+  GameObject* root = GameObject::Create("UIRoot");
+  root->AddComponent<engine::ui::UIRoot>();
+  root->SetLayer(engine::Layers::NameToLayer("UI"));
+
+  // The controller is made first but woken last, once every object it refers to exists.
+  GameObject* controller = Node(nullptr, "GameMain", {}, false);
+  GameMain* gm = controller->AddComponent<GameMain>();
+  const engine::Handle<GameMain> handle = engine::MakeHandle(gm);
+
+  MainSceneRefs refs;
+  BuildWorld(root, refs);
+  GameObject* gauges = Node(root, "GaugePanel");
+  AddPanel(gauges, 1);
+  refs.GaugePanel = engine::MakeHandle(gauges);
+  GameObject* hud = Node(root, "Hud");
+  AddPanel(hud, 2);
+  BuildCounters(hud, refs);
+  BuildNextWavePanel(hud, refs, handle);
+  BuildRevivalPanel(hud, refs, handle);
+  BuildHints(hud, refs);
+  BuildButtons(hud, refs, handle);
+  BuildTabsAndLocks(hud, refs);
+  refs.UICoinParent = engine::MakeHandle(Node(root, "UICoinParent"));
+  BuildCurtainsAndBlackOut(root, refs);
+
+  gm->Bind(std::move(refs), std::move(services));
+  controller->SetActive(true);
+  return gm;
+}
+
+void RegisterMainScene(std::function<BattleServices()> services) {
+  engine::SceneManager::RegisterScene(kMainSceneName, [services = std::move(services)] {
+    BuildMainScene(services ? services() : BattleServices{});
+  });
+}
+
+}  // namespace battle

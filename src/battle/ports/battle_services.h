@@ -1,0 +1,183 @@
+#pragma once
+// What the battle controller asks of the subsystems around it: the interface framework
+// (popup stack, texts, sounds, busy indicator, template cache), the effects, the menu
+// tabs, the tutorial and story player, and the platform services (advertising, the online
+// game service, the offer wall). Each is held by the battle scene for its lifetime; until
+// the real service is wired in, a recording stand-in (stand_in_services.h) takes its place.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "data/define_enum.h"
+#include "engine/core/math.h"
+
+namespace engine {
+class GameObject;
+namespace ui {
+class Label;
+}
+namespace templates {
+class Template;
+}
+}  // namespace engine
+
+namespace battle {
+
+// Sound numbers of the battle (the sound manager's table).
+namespace sound {
+inline constexpr int32_t SFX_Button_Press = 20;
+inline constexpr int32_t SFX_Buff_02 = 19;
+inline constexpr int32_t SFX_Recovery_02 = 25;
+inline constexpr int32_t SFX_Song_02 = 26;
+inline constexpr int32_t Count = 33;
+inline constexpr int32_t GameBGM = 1;
+inline constexpr int32_t GameBGM2 = 2;
+}  // namespace sound
+
+class IPopups {
+ public:
+  virtual ~IPopups() = default;
+  // Opens a popup; false when it was refused (busy) or has no template.
+  virtual bool CreatePopup(DefineEnum::PopupType type, DefineEnum::PopupAddType add) = 0;
+  virtual void CreateTextPopup(const std::string& text, DefineEnum::PopupAddType add) = 0;
+  // Popups on the stack (toasts not counted).
+  virtual int32_t PopupOpenCount() const = 0;
+  virtual bool IsActivePopup(DefineEnum::PopupType type) const = 0;
+  // True when the top popup took the back key (it closes itself).
+  virtual bool AndroidBackKeyPopupCheck() = 0;
+  // Binds the battle scene's popup objects.
+  virtual void PopupSetting() = 0;
+};
+
+class ITexts {
+ public:
+  virtual ~ITexts() = default;
+  // The text of the key in the current language; empty for a key the table lacks.
+  virtual std::string GetText(std::string_view key) const = 0;
+  // The shared font unless the language is English or Korean.
+  virtual void SetFont(engine::ui::Label& label) const = 0;
+};
+
+class ISounds {
+ public:
+  virtual ~ISounds() = default;
+  virtual void Initialize() = 0;
+  virtual void PlaySound(int32_t sound, bool loop, float volume, float pitch) = 0;
+  virtual void PlayBGM(int32_t track) = 0;
+};
+
+class IIndicator {
+ public:
+  virtual ~IIndicator() = default;
+  virtual void SetIndicator(bool on) = 0;
+  virtual bool IsShown() const = 0;
+};
+
+// The object-template cache: the shared templates, and the monster templates of the
+// current wave list keyed by the rows' monster index.
+class ITemplateCache {
+ public:
+  virtual ~ITemplateCache() = default;
+  virtual void GeneralResourceLoad() = 0;
+  virtual void GameStartMonsterObjectInitialize() = 0;
+  // The cached template of that monster index; null when none is cached.
+  virtual std::shared_ptr<const engine::templates::Template> GetMonsterObject(int32_t monsterIndex) const = 0;
+};
+
+class IEffects {
+ public:
+  virtual ~IEffects() = default;
+  virtual void EffectInitialize() = 0;
+  // An effect at a local position of the battle layer.
+  virtual void PlayEffect(DefineEnum::EffectType type, engine::Vec3 localPosition) = 0;
+  // An interface effect on an anchor object.
+  virtual void UIEffect(DefineEnum::EffectType type, engine::GameObject* anchor) = 0;
+};
+
+class IMenus {
+ public:
+  virtual ~IMenus() = default;
+  // The story tab adds the chapter cells it lacks, up to the highest wave.
+  virtual void StoryTabAddList() = 0;
+};
+
+class ITutorial {
+ public:
+  virtual ~ITutorial() = default;
+  virtual void TutorialStart(DefineEnum::TutorialType type) = 0;
+  virtual void TutorialEnd(DefineEnum::TutorialType type, bool rightNow) = 0;
+};
+
+class IStoryPlayer {
+ public:
+  virtual ~IStoryPlayer() = default;
+  // Opens the story popup on the scenario; the popup resumes the game when the story ends.
+  // False when the popup could not be opened (nothing plays, nothing resumes).
+  virtual bool PlayStory(int32_t scenario) = 0;
+};
+
+class IAds {
+ public:
+  virtual ~IAds() = default;
+  // Plays a rewarded video; the callback gets true once per completed view. False when
+  // the service refused at once (it shows its own failure text).
+  virtual bool ShowAd(std::function<void(bool)> callback) = 0;
+  virtual void SetInterstitialFlag(bool flag) = 0;
+  virtual void InterstitialShow() = 0;
+  virtual void ChangeBottomBannerState(bool shown) = 0;
+};
+
+class ISocial {
+ public:
+  virtual ~ISocial() = default;
+  // Reported while signed in; an empty id reports nothing.
+  virtual void SetLeaderBoardScore(const std::string& leaderboard, int64_t score) = 0;
+};
+
+class IOfferwall {
+ public:
+  virtual ~IOfferwall() = default;
+  virtual void Init() = 0;
+};
+
+// The game-state object's story, achievement, play-reward, buff and hurdle-reward rules
+// that the battle calls.
+class IProgressRules {
+ public:
+  virtual ~IProgressRules() = default;
+  virtual void SetStoryGoldBonus() = 0;
+  virtual void AchievementInitialize() = 0;
+  // The chapter list up to the highest wave.
+  virtual void Storyinitialize() = 0;
+  virtual void PlayRewardInitialize() = 0;
+  // Re-applies the buffs still running after a load.
+  virtual void BuffItemActiveInitialize() = 0;
+  // ceil(100 x wanted count now / wanted count max) of a chapter; 0 past the list.
+  virtual int32_t GetStoryMissionPercent(int32_t story) const = 0;
+  // The story scenario due after a won wave, marked played; -1 for none.
+  virtual int32_t GetShowStoryFlag() = 0;
+  // Opens the first unclaimed hurdle reward that is due; true when one opened.
+  virtual bool HudleReward() = 0;
+  // Kill bookkeeping by monster-table row (tier offset included); nothing in boss mode.
+  virtual void AddMonsterKill(int32_t index) = 0;
+};
+
+struct BattleServices {
+  std::shared_ptr<IProgressRules> progress;
+  std::shared_ptr<IPopups> popups;
+  std::shared_ptr<ITexts> texts;
+  std::shared_ptr<ISounds> sounds;
+  std::shared_ptr<IIndicator> indicator;
+  std::shared_ptr<ITemplateCache> templates;
+  std::shared_ptr<IEffects> effects;
+  std::shared_ptr<IMenus> menus;
+  std::shared_ptr<ITutorial> tutorial;
+  std::shared_ptr<IStoryPlayer> story;
+  std::shared_ptr<IAds> ads;
+  std::shared_ptr<ISocial> social;
+  std::shared_ptr<IOfferwall> offerwall;
+};
+
+}  // namespace battle

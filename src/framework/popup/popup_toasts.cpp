@@ -1,0 +1,46 @@
+// Toasts: the band above the popups; never on the stack, never refused.
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "framework/popup/popup_base.h"
+#include "framework/popup/popup_manager.h"
+#include "framework/popup/popup_paths.h"
+#include "popups/toast_popup.h"
+
+namespace OrvPopup {
+
+void PopupManager::CreateToast(const std::string& msg) {
+  engine::GameObject* obj = InstantiatePopup(kToastPopupPath);
+  if (!obj) return;
+  ToastPopup* toast = obj->GetComponent<ToastPopup>();
+  if (engine::ui::Label* label = toast ? toast->TextLabel.get() : nullptr) label->SetText(msg);
+  else engine::log::Warning("PopupManager: the toast has no text label");
+  AddToastObject(obj, true);
+}
+
+void PopupManager::AddToastObject(engine::GameObject* toast, bool listed) {
+  if (!toast || !toast->GetComponent<PopupBase>()) return;
+  PopupBase* base = PlaceUnderParent(toast);
+  if (ToastPanelDepth >= kToastQueueEnd) {
+    ToastPanelDepth = kToastQueueStart;
+    ToastCreateTotalPanelDepthNumber = kToastDepthStart;
+  }
+  SetBand(base, ToastPanelDepth, ToastCreateTotalPanelDepthNumber);
+  ToastCreateTotalPanelDepthNumber += 1;
+  ToastPanelDepth += 2;
+  base->CreateInit();
+  base->m_bSettingComplete = true;
+  if (listed) {
+    // Toasts that ended by themselves leave the list, so it stays as long as what is shown.
+    std::erase_if(ToastPopupList, [](const auto& h) { return !h; });
+    ToastPopupList.emplace_back(toast);
+  }
+}
+
+void PopupManager::DeletePrevToast() {
+  for (const auto& h : ToastPopupList)
+    if (engine::GameObject* g = h.get(); g && !g->destroyRequested()) engine::GameObject::Destroy(g);
+  ToastPopupList.clear();
+}
+
+}  // namespace OrvPopup

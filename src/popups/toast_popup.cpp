@@ -1,0 +1,45 @@
+#include "popups/toast_popup.h"
+
+#include "engine/core/time.h"
+#include "engine/templates/component_registry.h"
+#include "engine/templates/remap.h"
+#include "engine/ui/sprite.h"
+#include "framework/text/text_manager.h"
+
+void ToastPopup::InitializePopup() {
+  BindPopupParts();
+  SetAppearAnimationType(DefineEnum::PopupAnimationType::Toast);
+  if (OrvTextLanguage::TextManager* texts = OrvTextLanguage::TextManager::instance()) texts->SetFont(TextLabel.get());
+}
+
+void ToastPopup::UpdatePopup() {
+  const float s = engine::Time::fixedDeltaTime();
+  DeleteTime += s;
+  engine::GameObject* me = gameObject();
+  engine::Vec3 p = me->localPosition();
+  p.y += kRiseSpeed * s;
+  me->SetLocalPosition(p);
+
+  engine::ui::Sprite* background = BackgroudnSprite.get();
+  engine::ui::Label* text = TextLabel.get();
+  // The text follows the background's alpha, one frame behind its fade-out.
+  if (background && text) text->SetAlpha(background->alpha() / kBackgroundAlpha);
+  if (DeleteTime < kStandTime) return;
+  const float fade = (DeleteTime - kStandTime) / kFadeTime;
+  if (background) background->SetAlpha(kBackgroundAlpha - kBackgroundAlpha * fade);
+  if (fade < 1 || me->destroyRequested()) return;
+  if (background) background->SetAlpha(0);
+  if (text) text->SetAlpha(0);
+  engine::GameObject::Destroy(MeObject());
+}
+
+void ToastPopup::RemapReferences(const engine::CloneMap& map) {
+  PopupBase::RemapReferences(map);
+  engine::templates::Remap(TextLabel, map);
+}
+
+QB_REGISTER_COMPONENT(ToastPopup) {
+  r.Inherit<OrvPopup::PopupBase>();
+  r.Field("TextLabel", &ToastPopup::TextLabel);
+  r.Field("DeleteTime", &ToastPopup::DeleteTime);
+}
