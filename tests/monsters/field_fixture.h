@@ -1,8 +1,7 @@
 #pragma once
 // A battle field for the fighters' tests: the combat fixture's game-state object with its
 // ports, pools and skills, and in place of its fake hero the real hero made from
-// "Prefab/Object/Hero01", with real monsters made from their templates and HP bars that
-// carry the widgets a monster binds.
+// "Prefab/Object/Hero01", with real monsters and HP bars made from their templates.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -72,20 +71,10 @@ class FieldTest : public dmtest::CombatTest {
     return row;
   }
 
-  // An HP bar with the children a monster binds.
+  // An HP bar from the battle's gauge template, under the gauge panel.
   engine::GameObject* MakeBar() {
-    engine::GameObject* bar = engine::GameObject::Create("HpBar", gauges);
-    bar->AddComponent<engine::ui::Sprite>();
-    auto* slider = bar->AddComponent<engine::ui::Slider>();
-    engine::GameObject* health = engine::GameObject::Create("Health", bar);
-    slider->SetForeground(health->AddComponent<engine::ui::Sprite>());
-    engine::GameObject::Create("HPLabel", bar)->AddComponent<engine::ui::Label>();
-    engine::GameObject::Create("AttackLabel", bar)->AddComponent<engine::ui::Label>();
-    for (const char* back : {"BossBackground", "CrazyBackground"}) {
-      engine::GameObject* obj = engine::GameObject::Create(back, bar);
-      obj->AddComponent<engine::ui::Sprite>();
-      obj->SetActive(false);
-    }
+    engine::GameObject* bar = engine::templates::Instantiate("Prefab/Object/HpBar", gauges);
+    EXPECT_NE(bar, nullptr);
     return bar;
   }
 

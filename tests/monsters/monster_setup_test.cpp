@@ -206,3 +206,25 @@ TEST_F(MonsterSetupTest, MissileTemplatesByRowAlsoInLaterTiers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MonsterSetupTest, ACopySplitOffTakesItsRowBareAndStaysWhereItsMakerPutsIt) {
+  DefineStruct::MonsterStat row = Row(DefineEnum::MonsterType::SmallDevils);
+  row.nHp = 1000;
+  row.HpRevisionValue = 1.5f;
+  engine::GameObject* obj = engine::templates::Instantiate("Prefab/Object/Monster/Monster20", characters);
+  obj->SetLocalPosition({0.1f, 0.2f, 0.3f});
+  auto* copy = obj->GetComponent<MonsterObject>();
+  copy->CrazyMonster = true;  // no rage bonus for a copy either
+  copy->AddCharacterSetUpStat(row);
+  EXPECT_EQ(copy->Stat().HP(), 1000);
+  EXPECT_EQ(copy->Stat().HPMax(), 1000);
+  EXPECT_EQ(copy->Stat().Att(), 100);
+  EXPECT_FLOAT_EQ(copy->Stat().NowCoolTime(), 0.f);
+  EXPECT_EQ(obj->localPosition(), (engine::Vec3{0.1f, 0.2f, 0.3f}));
+  EXPECT_EQ(copy->CreateGround, 0);
+  EXPECT_EQ(copy->AnimationObject->AnimationName(), "walking");
+}
+
+}  // namespace
