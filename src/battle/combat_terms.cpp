@@ -3,6 +3,10 @@
 #include <cmath>
 
 #include "data/data_manager.h"
+#include "data/orv_status.h"
+#include "engine/skeleton/skeleton_animation.h"
+#include "engine/ui/widget.h"  // before the slider, whose inline setters need it
+#include "engine/ui/slider.h"
 
 namespace combat {
 
@@ -31,6 +35,18 @@ float UsableAttackSpeed(float attackSpeed) {
 
 bool Dying(DefineEnum::CharacterState state) {
   return state == DefineEnum::CharacterState::DYING || state == DefineEnum::CharacterState::DIE;
+}
+
+void PlayAnimation(engine::SkeletonAnimation* animation, const char* name, bool loop, float timeScale) {
+  if (!animation) return;
+  animation->RestartAnimation(0, name, loop);
+  animation->timeScale = timeScale;
+}
+
+void ShowHp(engine::ui::Slider* slider, const OrvStatus& stat) {
+  if (!slider) return;
+  const float max = static_cast<float>(stat.HPMax());
+  slider->SetValue(max > 0.f ? static_cast<float>(stat.HP()) / max : 0.f);
 }
 
 }  // namespace combat

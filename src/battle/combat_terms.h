@@ -1,9 +1,17 @@
 #pragma once
-// Small terms the fighters share: the hero's skills as the battle reads them, the floor of
-// an attack speed, and the death states.
+// What the hero and the monsters share: the hero's skills as the battle reads them, the
+// floor of an attack speed, the death states, playing an animation and an HP bar's value.
 #include "data/define_enum.h"
 
 class DataManager;
+class OrvStatus;
+
+namespace engine {
+class SkeletonAnimation;
+namespace ui {
+class Slider;
+}
+}  // namespace engine
 
 namespace combat {
 
@@ -19,5 +27,10 @@ inline constexpr float kMinAttackSpeed = 0.1f;
 float UsableAttackSpeed(float attackSpeed);
 
 bool Dying(DefineEnum::CharacterState state);
+
+// Plays an animation afresh on track 0 at a time scale; nothing without a skeleton.
+void PlayAnimation(engine::SkeletonAnimation* animation, const char* name, bool loop, float timeScale);
+// An HP bar's value: HP / maximum (0 for no maximum); nothing without a slider.
+void ShowHp(engine::ui::Slider* slider, const OrvStatus& stat);
 
 }  // namespace combat

@@ -104,10 +104,7 @@ float HeroObject::GameTime() const {
 bool HeroObject::isMoving() const { return State() == CharacterState::MOVE && m_Stat.HP() > 0; }
 
 void HeroObject::PlayAnimation(const char* name, bool loop, float timeScale) {
-  engine::SkeletonAnimation* anim = AnimationObject.get();
-  if (!anim) return;
-  anim->RestartAnimation(0, name, loop);
-  anim->timeScale = timeScale;
+  combat::PlayAnimation(AnimationObject.get(), name, loop, timeScale);
 }
 
 void HeroObject::Update() {
@@ -297,10 +294,7 @@ void HeroObject::SetGaugeBar(engine::GameObject* HpbarObject) {
 }
 
 void HeroObject::LateUpdate() {
-  if (engine::ui::Slider* slider = GaugeBar.get()) {
-    const float max = static_cast<float>(m_Stat.HPMax());
-    slider->SetValue(max > 0.f ? static_cast<float>(m_Stat.HP()) / max : 0.f);
-  }
+  combat::ShowHp(GaugeBar.get(), m_Stat);
   if (engine::GameObject* bar = HpBar.get()) {
     engine::Vec3 at = gameObject()->position();
     at.y -= kBarDrop;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/combat_terms.h"
 #include "data/data_manager.h"
 #include "engine/core/time.h"
 #include "engine/templates/instantiate.h"
@@ -110,10 +111,7 @@ void MonsterObject::SetGaugeDepths(const data::MonsterGaugeDepths& depths) {
 }
 
 void MonsterObject::LateUpdate() {
-  if (engine::ui::Slider* slider = GaugeBar.get()) {
-    const float max = static_cast<float>(m_Stat.HPMax());
-    slider->SetValue(max > 0.f ? static_cast<float>(m_Stat.HP()) / max : 0.f);
-  }
+  combat::ShowHp(GaugeBar.get(), m_Stat);
   engine::GameObject* bar = HpBar.get();
   if (!bar || bDamagingFlag) return;
   engine::Vec3 at = gameObject()->position();

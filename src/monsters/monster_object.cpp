@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "battle/combat_terms.h"
 #include "battle/hero_object.h"
 #include "data/data_manager.h"
 #include "engine/core/log.h"
@@ -97,10 +98,7 @@ std::shared_ptr<data::IMonster> MonsterObject::SharedMonster() {
 }
 
 void MonsterObject::PlayAnimation(const char* name, bool loop, float timeScale) {
-  engine::SkeletonAnimation* anim = AnimationObject.get();
-  if (!anim) return;
-  anim->RestartAnimation(0, name, loop);
-  anim->timeScale = timeScale;
+  combat::PlayAnimation(AnimationObject.get(), name, loop, timeScale);
 }
 
 void MonsterObject::LeaveMonsterLists() {
