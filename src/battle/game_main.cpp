@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "battle/design_space.h"
+#include "framework/util/util.h"
 #include "battle/drops_stand_in.h"
 #include "battle/hero_object.h"
 #include "battle/ports/stand_in_services.h"
@@ -103,8 +103,8 @@ void GameMain::Awake() {
   });
 
   CreateHero();
-  design::setPosition(refs.AttackerFairy.get(), 50, 880, -1);
-  design::setPosition(refs.HealerFairy.get(), 120, 1000, 0);
+  Util::instance()->setPosition(refs.AttackerFairy.get(), {50.f, 880.f, -1.f});
+  Util::instance()->setPosition(refs.HealerFairy.get(), {120.f, 1000.f, 0.f});
 
   DM->LocalTime = 0.f;
   for (const LabelRef* counter : {&refs.m_GoldCountLabel, &refs.m_MagicStoneCountLabel, &refs.m_WaveCountLabel})
@@ -183,8 +183,8 @@ void GameMain::CreateHero() {
     return;
   }
   const engine::Vec2 at = DM->HeroCurrentPosition[0];
-  design::setPosition(hero, at.x, at.y, hero->localPosition().z);
-  design::setScale(hero, 1, 1, 1);
+  Util::instance()->setPosition(hero, {at.x, at.y, hero->localPosition().z});
+  Util::instance()->setScale(hero, {1.f, 1.f, 1.f});
   HeroObject* heroObject = hero->GetComponent<HeroObject>();
   if (!heroObject) heroObject = hero->AddComponent<HeroObject>();
   Hero = engine::MakeHandle(heroObject);
@@ -192,13 +192,13 @@ void GameMain::CreateHero() {
   if (auto bar = engine::templates::TemplateCache::Load(refs.HpBar)) {
     engine::GameObject* gauge = engine::templates::Instantiate(*bar, engine::Vec3{0, 0, 10}, {}, refs.GaugePanel.get());
     gauge->SetLocalPosition({0, 0, 10});
-    design::setScale(gauge, 0.3f, 0.3f, 1);
+    Util::instance()->setScale(gauge, {0.3f, 0.3f, 1.f});
     heroObject->SetGaugeBar(gauge);
   }
   if (auto bubble = engine::templates::TemplateCache::Load(refs.heroSpeechBubble)) {
     engine::GameObject* b = engine::templates::Instantiate(*bubble, engine::Vec3{0, 0, 10}, {}, refs.GaugePanel.get());
     b->SetLocalPosition({0, 0, 10});
-    design::setScale(b, 0.3f, 0.3f, 1);
+    Util::instance()->setScale(b, {0.3f, 0.3f, 1.f});
     SpeechBubble = engine::MakeHandle(b);
   }
 

@@ -7,9 +7,8 @@
 // so its wave can still be won.
 #include "battle/game_main.h"
 
-#include "battle/design_space.h"
+#include "framework/util/util.h"
 #include "battle/hero_object.h"
-#include "battle/ports/stand_in_services.h"
 #include "data/common_header.h"
 #include "data/data_manager.h"
 #include "engine/core/log.h"
@@ -87,7 +86,7 @@ void GameMain::SpawnRow(size_t u, const DefineStruct::WaveData& row) {
     gauge = engine::templates::Instantiate(*bar, engine::Vec3{0, 0, 10}, {}, refs.GaugePanel.get());
     gauge->SetLocalPosition({0, 0, 10});
   }
-  design::setPosition(obj, 800, 700, obj->localPosition().z);
+  Util::instance()->setPosition(obj, {800.f, 700.f, obj->localPosition().z});
 
   const auto strong = static_cast<MonsterStrongType>(row.eStrongType);
   float gaugeFactor = 0.55f * stat.fMonsterScale;
@@ -96,7 +95,7 @@ void GameMain::SpawnRow(size_t u, const DefineStruct::WaveData& row) {
     BossSpriteReset();
     gaugeFactor = 0.7f * stat.fMonsterScale;
   }
-  design::setScale(gauge, gaugeFactor, gaugeFactor, 1);
+  Util::instance()->setScale(gauge, {gaugeFactor, gaugeFactor, 1.f});
   monster->CrazySetting();
   monster->SetGaugeBar(gauge, static_cast<int32_t>(DM->vGameWaveData.size()), static_cast<int32_t>(u));
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "battle/design_space.h"
+#include "framework/util/util.h"
 #include "battle/game_main.h"
 #include "battle/main_scene_refs.h"
 #include "data/data_manager.h"
@@ -22,6 +22,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/tween.h"
 #include "engine/ui/ui_root.h"
+#include "framework/popup/popup_scene_objects.h"
 
 using namespace DefineEnum;
 
@@ -39,7 +40,7 @@ using engine::ui::Label;
 using engine::ui::Sprite;
 
 // Interface position of a design-space point.
-Vec3 Ui(float x, float y) { return design::UserToWidgetPosition(x, y, 0); }
+Vec3 Ui(float x, float y) { return Util::UserToWidgetPosition({x, y, 0}); }
 
 GameObject* Node(GameObject* parent, const char* name, Vec3 pos = {}, bool active = true) {
   GameObject* g = GameObject::Create(name, parent);
@@ -108,7 +109,7 @@ void BuildWorld(GameObject* root, MainSceneRefs& refs) {
   for (int lane = 1; lane <= kLaneCount; ++lane) {
     const std::string name = "Ground" + std::to_string(lane);
     GameObject* g = Node(grounds, name.c_str());
-    design::setPosition(g, 360, 820 + 22 * lane - 8, 0);
+    Util::instance()->setPosition(g, {360.f, 820.f + 22.f * static_cast<float>(lane) - 8.f, 0.f});
     auto* box = g->AddComponent<engine::BoxCollider2D>();
     box->SetSize({1.5f, 0.025f});
     refs.Grounds[static_cast<size_t>(lane - 1)] = engine::MakeHandle(g);
@@ -348,6 +349,7 @@ GameMain* BuildMainScene(BattleServices services) {
   BuildTabsAndLocks(hud, refs);
   refs.UICoinParent = engine::MakeHandle(Node(root, "UICoinParent"));
   BuildCurtainsAndBlackOut(root, refs);
+  OrvPopup::CreatePopupSceneObjects(root);
 
   gm->Bind(std::move(refs), std::move(services));
   controller->SetActive(true);

@@ -13,9 +13,11 @@
 #include "battle/game_main.h"
 #include "battle/hero_object.h"
 #include "battle/main_scene.h"
-#include "battle/ports/stand_in_services.h"
+#include "battle/ports/framework_services.h"
 #include "data/data_manager.h"
+#include "engine/ui/ui_test_driver.h"
 #include "monsters/monster_object.h"
+#include "recording_services.h"
 
 namespace battletest {
 
@@ -25,7 +27,10 @@ class BattleTest : public qbtest::EngineTest {
     qbtest::EngineTest::SetUp();
     DataManager::SetNetworkClockSync([] {});
     temp = std::make_unique<qbtest::TempDataRoot>();
-    services = battle::MakeStandInServices(log);
+    services = battle::MakeGameServices(log);
+    services.popups = popups;
+    services.sounds = std::make_shared<RecordingSounds>(log);
+    services.indicator = indicator;
   }
   void TearDown() override {
     eng.reset();
@@ -69,11 +74,39 @@ class BattleTest : public qbtest::EngineTest {
     Hero()->Stat().SetHP(0);
     Hero()->Stat().SetCharacterState(DefineEnum::CharacterState::DYING);
   }
-  // Wins or loses the running wave and waits for the next one to start.
-  void WinWave();
-  void LoseWave();
+  // Presses the start (or next-wave) button with a touch.
+  void PressStart() {
+    engine::ui::UiTestDriver ui(*eng);
+    std::string why;
+    ASSERT_TRUE(ui.Click("UIRoot/Hud/NextWavePanel/AutoButton2", &why)) << why;
+  }
+  // From the scene start: the wave to play and the highest wave, then the start button.
+  void StartAtWave(int32_t wave, int32_t highest) {
+    dm->m_nNowWave = wave;
+    dm->m_nLastPlayWave = highest;
+    PressStart();
+    ASSERT_EQ(State(), DefineEnum::GameState::PLAY);
+    ASSERT_EQ(dm->m_nNowWave, wave);
+  }
+  // Kills every monster as it comes until the wave is won.
+  bool WinRunningWave(int maxFrames = 60 * 30) {
+    return RunUntil(
+        [&] {
+          KillAllMonsters();
+          return State() != DefineEnum::GameState::PLAY;
+        },
+        maxFrames);
+  }
+  bool RunUntilPlay(int maxFrames = 60 * 30) {
+    return RunUntil([&] { return State() == DefineEnum::GameState::PLAY; }, maxFrames);
+  }
+  bool Active(const battle::ObjectRef& obj) const { return obj && obj->activeSelf(); }
+  std::string LabelText(const battle::LabelRef& label) const { return label ? label->text() : std::string(); }
+  double Now() const { return engine::Time::realtimeSinceStartup(); }
 
   std::shared_ptr<battle::ServiceLog> log = std::make_shared<battle::ServiceLog>();
+  std::shared_ptr<RecordingPopups> popups = std::make_shared<RecordingPopups>(log);
+  std::shared_ptr<RecordingIndicator> indicator = std::make_shared<RecordingIndicator>();
   battle::BattleServices services;
   std::unique_ptr<qbtest::TempDataRoot> temp;
   battle::GameMain* gm = nullptr;

@@ -1,8 +1,9 @@
 #pragma once
-// Stand-ins for the battle's services until the real ones are wired in: each records what
-// it was asked in a shared log and answers as an absent or idle service would (no popup
-// stays open, no advertisement plays, no story opens). Texts come from the built text table
-// in English; monster templates are read by path through the engine's template cache.
+// Stand-ins for the battle's services that have not landed (effects, menu tabs, tutorial
+// and story player, advertising, online game service, offer wall, and the story,
+// achievement and reward rules): each records what it was asked in a shared log and
+// answers as an absent or idle service would (no advertisement plays, no story opens,
+// nothing is due).
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,10 +22,7 @@ struct ServiceLog {
   bool Has(std::string_view prefix) const { return Count(prefix) > 0; }
 };
 
-// Every service as a stand-in writing to log.
+// Those services as stand-ins writing to log; the framework's services are left empty.
 BattleServices MakeStandInServices(const std::shared_ptr<ServiceLog>& log);
-
-// The template path of a monster row's template name.
-std::string MonsterTemplatePath(std::string_view prefabName);
 
 }  // namespace battle

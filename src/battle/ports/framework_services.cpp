@@ -1,0 +1,100 @@
+#include "battle/ports/framework_services.h"
+
+#include "data/ports/battle_services.h"
+#include "framework/popup/indicator.h"
+#include "framework/popup/popup_manager.h"
+#include "framework/resources/resource_manager.h"
+#include "framework/sound/sound_manager.h"
+#include "framework/text/text_manager.h"
+
+using namespace DefineEnum;
+
+namespace battle {
+
+namespace {
+
+class FrameworkPopups : public IPopups {
+ public:
+  bool CreatePopup(PopupType type, PopupAddType add) override {
+    OrvPopup::PopupManager* pm = OrvPopup::PopupManager::instance();
+    return pm && pm->CreatePopup(type, add) != nullptr;
+  }
+  void CreateTextPopup(const std::string& text, PopupAddType add) override {
+    if (OrvPopup::PopupManager* pm = OrvPopup::PopupManager::instance()) pm->CreateTextPopup(text, add);
+  }
+  int32_t PopupOpenCount() const override {
+    OrvPopup::PopupManager* pm = OrvPopup::PopupManager::instance();
+    return pm ? pm->PopupOpenCount() : 0;
+  }
+  bool IsActivePopup(PopupType type) const override {
+    OrvPopup::PopupManager* pm = OrvPopup::PopupManager::instance();
+    return pm && pm->IsActivePopup(type);
+  }
+  bool AndroidBackKeyPopupCheck() override {
+    OrvPopup::PopupManager* pm = OrvPopup::PopupManager::instance();
+    return pm && pm->AndroidBackKeyPopupCheck();
+  }
+  void PopupSetting() override {
+    if (OrvPopup::PopupManager* pm = OrvPopup::PopupManager::instance()) pm->PopupSetting();
+  }
+};
+
+class FrameworkTexts : public ITexts {
+ public:
+  std::string GetText(std::string_view key) const override {
+    OrvTextLanguage::TextManager* tm = OrvTextLanguage::TextManager::instance();
+    return tm ? tm->GetText(std::string(key)) : std::string();
+  }
+  void SetFont(engine::ui::Label& label) const override {
+    if (OrvTextLanguage::TextManager* tm = OrvTextLanguage::TextManager::instance()) tm->SetFont(&label);
+  }
+};
+
+// Also the combat rules' sound player.
+class FrameworkSounds : public ISounds, public data::ISoundPlayer {
+ public:
+  void Initialize() override {
+    if (OrvSound::SoundManager* sm = OrvSound::SoundManager::instance()) sm->Initialize();
+  }
+  void PlaySound(int32_t sound, bool loop, float volume, float pitch) override {
+    if (OrvSound::SoundManager* sm = OrvSound::SoundManager::instance())
+      sm->PlaySound(static_cast<OrvSound::eSound>(sound), loop, volume, pitch);
+  }
+  void PlayBGM(int32_t track) override {
+    if (OrvSound::SoundManager* sm = OrvSound::SoundManager::instance()) sm->PlayBGM(static_cast<OrvSound::eSound>(track));
+  }
+};
+
+class FrameworkIndicator : public IIndicator {
+ public:
+  void SetIndicator(bool on) override {
+    if (Indicator* i = Indicator::instance()) i->SetIndicator(on);
+  }
+  bool IsShown() const override {
+    const Indicator* i = Indicator::instance();
+    return i && i->m_bIndicatorFlag;
+  }
+};
+
+class FrameworkTemplates : public ITemplateCache {
+ public:
+  void GeneralResourceLoad() override { ResourceManager::GetInstance()->GeneralResourceLoad(); }
+  void GameStartMonsterObjectInitialize() override { ResourceManager::GetInstance()->GameStartMonsterObjectInitialize(); }
+  std::shared_ptr<const engine::templates::Template> GetMonsterObject(int32_t monsterIndex) const override {
+    return ResourceManager::GetInstance()->GetMonsterObject(monsterIndex);
+  }
+};
+
+}  // namespace
+
+BattleServices MakeGameServices(const std::shared_ptr<ServiceLog>& log) {
+  BattleServices s = MakeStandInServices(log);
+  s.popups = std::make_shared<FrameworkPopups>();
+  s.texts = std::make_shared<FrameworkTexts>();
+  s.sounds = std::make_shared<FrameworkSounds>();
+  s.indicator = std::make_shared<FrameworkIndicator>();
+  s.templates = std::make_shared<FrameworkTemplates>();
+  return s;
+}
+
+}  // namespace battle

@@ -1,0 +1,15 @@
+#pragma once
+// The battle's services as the game has them now: the interface framework's popup
+// manager, texts, sounds, busy indicator and template cache, with recording stand-ins for
+// the services that have not landed (stand_in_services.h).
+#include <memory>
+
+#include "battle/ports/battle_services.h"
+#include "battle/ports/stand_in_services.h"
+
+namespace battle {
+
+// The framework's five services over the stand-ins; log records the stand-ins' calls.
+BattleServices MakeGameServices(const std::shared_ptr<ServiceLog>& log);
+
+}  // namespace battle
