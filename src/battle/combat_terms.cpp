@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/game_main.h"
 #include "data/data_manager.h"
 #include "data/orv_status.h"
 #include "engine/skeleton/skeleton_animation.h"
@@ -41,6 +42,11 @@ void PlayAnimation(engine::SkeletonAnimation* animation, const char* name, bool 
   if (!animation) return;
   animation->RestartAnimation(0, name, loop);
   animation->timeScale = timeScale;
+}
+
+void PlayEffect(DefineEnum::EffectType type, engine::Vec3 localPosition) {
+  if (const battle::GameMain* gm = battle::GameMain::Current(); gm && gm->services.effects)
+    gm->services.effects->PlayEffect(type, localPosition);
 }
 
 void ShowHp(engine::ui::Slider* slider, const OrvStatus& stat) {

@@ -1,7 +1,9 @@
 #pragma once
 // What the hero and the monsters share: the hero's skills as the battle reads them, the
-// floor of an attack speed, the death states, playing an animation and an HP bar's value.
+// floor of an attack speed, the death states, playing an animation and an effect, and an HP
+// bar's value.
 #include "data/define_enum.h"
+#include "engine/core/math.h"
 
 class DataManager;
 class OrvStatus;
@@ -30,6 +32,8 @@ bool Dying(DefineEnum::CharacterState state);
 
 // Plays an animation afresh on track 0 at a time scale; nothing without a skeleton.
 void PlayAnimation(engine::SkeletonAnimation* animation, const char* name, bool loop, float timeScale);
+// An effect of the battle layer at a local position; none while the battle has no effects.
+void PlayEffect(DefineEnum::EffectType type, engine::Vec3 localPosition);
 // An HP bar's value: HP / maximum (0 for no maximum); nothing without a slider.
 void ShowHp(engine::ui::Slider* slider, const OrvStatus& stat);
 

@@ -4,7 +4,6 @@
 
 #include "battle/battle_sounds.h"
 #include "battle/combat_terms.h"
-#include "battle/game_main.h"
 #include "data/common_header.h"
 #include "data/data_manager.h"
 #include "engine/core/random.h"
@@ -224,7 +223,7 @@ void HeroObject::RunEvent(const engine::TrackEntry& /*entry*/, const engine::Ske
     battle_sound::Play(*dm, OrvSound::eSound::hero_rightrun, kStepVolume);
   else if (dm && e.intValue == kLeftStep)
     battle_sound::Play(*dm, OrvSound::eSound::hero_leftrun, kStepVolume);
-  if (RunTime >= kDustRunTime) PlayEffect(DefineEnum::EffectType::RunDust, gameObject()->localPosition());
+  if (RunTime >= kDustRunTime) combat::PlayEffect(DefineEnum::EffectType::RunDust, gameObject()->localPosition());
 }
 
 void HeroObject::CompleteListener(const engine::TrackEntry& entry) {
@@ -265,11 +264,6 @@ void HeroObject::Pause(bool flag) {
     anim->timeScale = combat::UsableAttackSpeed(m_Stat.AttSpeed()) * dm->GameSpeed * kSwingFactor;
   else if (name == "dead")
     anim->timeScale = kDeadSpeed;
-}
-
-void HeroObject::PlayEffect(DefineEnum::EffectType type, engine::Vec3 localPosition) const {
-  if (const GameMain* gm = GameMain::Current(); gm && gm->services.effects)
-    gm->services.effects->PlayEffect(type, localPosition);
 }
 
 void HeroObject::EquipmentEffect(EquipmentType eType, bool on) {

@@ -121,8 +121,6 @@ class HeroObject : public engine::Component, public data::IHero, public data::IH
   bool TryFairyRevival();
   void PlayAnimation(const char* name, bool loop, float timeScale);
   void SetGreenTint(float green);
-  // An effect of the battle layer at a local position; none while the effects are absent.
-  void PlayEffect(DefineEnum::EffectType type, engine::Vec3 localPosition) const;
 
   OrvStatus m_Stat;
   engine::Handle<DataManager> m_DM;

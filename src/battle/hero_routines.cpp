@@ -100,7 +100,7 @@ engine::Routine HeroObject::HeroPoison() {
   nPoisonTime = 0;
   float timer = 0.f;
   m_bPoisonFlag = true;
-  PlayEffect(DefineEnum::EffectType::Poison, gameObject()->localPosition() + engine::Vec3{0.f, kPoisonEffectRise, 0.f});
+  combat::PlayEffect(DefineEnum::EffectType::Poison, gameObject()->localPosition() + engine::Vec3{0.f, kPoisonEffectRise, 0.f});
   SetGreenTint(kPoisonedGreen);
   while (true) {
     co_await engine::NextFrame();

@@ -34,6 +34,8 @@ void MonsterObject::Freeze() {
     anim->timeScale = 0.f;
   }
   m_fFreezeEndTime = thawAt;
+  // The battle's effects play at a place, not on a follower, and end by their own time.
+  combat::PlayEffect(DefineEnum::EffectType::FreezeEffect, gameObject()->localPosition());
   m_FreezeTimer = StartCoroutine(FreezeTimer(), "FreezeTimer");
 }
 
