@@ -205,5 +205,7 @@ void MonsterObject::EndEntryAtOnce() {
     const engine::Vec3 scale = self.localScale();
     self.SetLocalScale({scale.x, scaleY, scale.z});
   }
+  // Placed while the hero was dead, it was stopped in its ceremony: it walks on after a revival.
   if (State() == CharacterState::SHOWCEREMONY) SetState(CharacterState::MOVE);
+  if (BackupStat == CharacterState::SHOWCEREMONY) BackupStat = CharacterState::MOVE;
 }

@@ -49,7 +49,7 @@ bool HeroDown(battle::HeroObject* hero) { return hero && combat::Dying(hero->Sta
 engine::Routine MonsterObject::NormalAttackMonster() {
   // The entry ceremonies come with the routines of their kinds; until then a rising or
   // falling monster stands on its lane at once and fights as a melee monster.
-  if (State() == CharacterState::SHOWCEREMONY) EndEntryAtOnce();
+  if (m_eMonsterType == MonsterType::GroundUp || m_eMonsterType == MonsterType::SkyDown) EndEntryAtOnce();
   while (true) {
     MeleeStep();
     co_await engine::NextFrame();

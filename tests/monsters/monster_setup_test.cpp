@@ -126,6 +126,18 @@ TEST_F(MonsterSetupTest, MonsterPlacedWhileTheHeroIsDeadStartsStopped) {
   MonsterObject* m = Spawn(Row());
   EXPECT_EQ(m->Stat().CharacterState(), CharacterState::STOP);
   EXPECT_EQ(m->BackupStat, CharacterState::MOVE);
+
+  // A rising monster stopped in its ceremony stands up and walks on after the revival.
+  DefineStruct::MonsterStat row = Row(MonsterType::GroundUp);
+  row.strPrefabName = "Monster03";
+  row.nShowMin = 400;
+  row.nShowMax = 500;
+  MonsterObject* riser = Spawn(row, 1);
+  EXPECT_EQ(riser->Stat().CharacterState(), CharacterState::STOP);
+  Frames(1);
+  EXPECT_FLOAT_EQ(riser->gameObject()->localScale().y, riser->scaleY);
+  riser->RevivalStateReset();
+  EXPECT_EQ(riser->Stat().CharacterState(), CharacterState::MOVE);
 }
 
 TEST_F(MonsterSetupTest, BarDepthsOfAWaveOfTenPutEarlierSpawnsOnTop) {
