@@ -36,7 +36,7 @@ void MonsterObject::Freeze() {
   m_fFreezeEndTime = thawAt;
   // The battle's effects play at a place, not on a follower, and end by their own time.
   combat::PlayEffect(DefineEnum::EffectType::FreezeEffect, gameObject()->localPosition());
-  m_FreezeTimer = StartCoroutine(FreezeTimer(), "FreezeTimer");
+  StartCoroutine(FreezeTimer(), "FreezeTimer");
 }
 
 engine::Routine MonsterObject::FreezeTimer() {

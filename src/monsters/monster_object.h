@@ -198,5 +198,4 @@ class MonsterObject : public engine::Component, public data::IMonster {
   engine::Handle<engine::Collider2D> m_BoxCollider;
   engine::EventOf<const engine::TrackEntry&>::Id m_nCompleteListener = 0;
   double m_fFreezeEndTime = 0;  // real time at which the running freeze ends
-  engine::RoutineHandle m_FreezeTimer;
 };
