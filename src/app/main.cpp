@@ -63,9 +63,10 @@ bool BattleFailed() {
   return gm && gm->startFailure;
 }
 
+// The wave is being played (its start has been saved).
 bool WaveReached(int wave) {
   const battle::GameMain* gm = battle::GameMain::Current();
-  return wave > 0 && gm && gm->DM && gm->DM->m_nNowWave >= wave;
+  return wave > 0 && gm && gm->DM && gm->DM->m_nNowWave >= wave && gm->DM->m_eGameState == DefineEnum::GameState::PLAY;
 }
 
 // The frame loop; without a window the autopilot presses the battle's start and next buttons.
@@ -90,7 +91,7 @@ int main(int argc, char** argv) {
   CLI::App cli{"Quillbarrow: an idle defence game", "quillbarrow"};
   cli.add_flag("--headless", o.headless, "Run without a window (virtual clock)");
   cli.add_option("--frames", o.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
-  cli.add_option("--until-wave", o.untilWave, "Stop once the battle reaches wave W")->check(CLI::PositiveNumber);
+  cli.add_option("--until-wave", o.untilWave, "Stop once wave W (or a later one) is being played")->check(CLI::PositiveNumber);
   cli.add_option("--seed", o.seed, "Seed of the random source");
   cli.add_option("--data-dir", o.dataDir, "Keep the save, settings, cache and external folders under DIR");
   cli.add_option("--config", o.configFile, "Installation settings file (key = value lines)")->check(CLI::ExistingFile);

@@ -10,6 +10,7 @@
 // object is absent.
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <memory>
 #include <span>
 #include <string>
@@ -21,6 +22,7 @@
 #include "data/define_enum.h"
 #include "data/ports/battle_services.h"
 #include "data/ports/interface_services.h"
+#include "data/ports/progress_ports.h"
 #include "data/ports/upgrade_ports.h"
 #include "data/tables/data_tables.h"
 #include "engine/core/component.h"
@@ -206,8 +208,8 @@ class DataManager : public engine::Component,
   DefineStruct::WorldBossMonsterInfo GetBossMonsterStat() const;
   void WaveButtonHide();
 
-  // Rules of the achievement, mission and tip families that the rules above call.
-  // Stand-ins live in data_manager_stats_pending.cpp until those families land.
+  // Rules of the achievement, mission and tip families that the rules above call
+  // (data_manager_achievements.cpp, data_manager_missions.cpp, data_manager_fairy_tips.cpp).
   void UpAddAchievementCount(DefineEnum::AchievementConditionType type);
   bool GetAchievementCompleteFlag(DefineEnum::AchievementConditionType type) const;
   void AddSpecialMissionValue(DefineEnum::SpecialMissionType type, int32_t value);
@@ -407,7 +409,121 @@ class DataManager : public engine::Component,
   // ==== end upgrades ====
 
   // ==== Buffs, rewards, stories, achievements (keep additions inside) ====
+  // The screens and services these rules report to.
+  data::ProgressPorts ProgressPorts;
 
+  // -- Timed buffs (data_manager_buffs.cpp). Each running buff has one countdown routine,
+  // on engine time: it stops while the game is paused and ignores the game speed. --
+  // Grants seconds of a buff; adFlag marks a grant by advertisement, which adds the
+  // buff's extra time from the second advertisement of a run on.
+  void UseBuffItem(DefineEnum::StoreBuffType type, int32_t time, bool adFlag);
+  // The buff advertisement's reward: AdBuffTime seconds of m_eNowBuffType, by advertisement.
+  void UseBuffItem();
+  // The countdown of one buff, resumed once per frame; a second start replaces the first.
+  engine::Routine BuffItemActive(int32_t type);
+  // Switches on and restarts every running buff (battle scene start, after the load).
+  void BuffItemActiveInitialize();
+
+  // -- Play-time rewards, hurdle rewards, the last wave's gold and advertisement waits
+  // (data_manager_rewards.cpp, data_manager_ad_waits.cpp). --
+  // Finds the first reward not yet taken; sets PlayRewardAllCompleteFlag when none is left.
+  void PlayRewardInitialize();
+  // A copy of the reward at NowPlayRewardIndex + offset; an empty record outside the list.
+  DefineStruct::PlayRewardData NowPlayRewardData(int32_t offset) const;
+  bool NextPlayRewardBeFlag(int32_t offset) const;
+  // Grants the current reward, moves on, zeroes the play-reward clock and saves.
+  void GetPlayReward();
+  // The same without the grant: the caller streams the gold.
+  void GetPlayRewardGold();
+  // Hands out the first due hurdle reward through its popup: granted, marked and saved
+  // together, only when the popup opened. False when none is due or the popup was refused.
+  bool HudleReward();
+  // Gold of the rewards of one hurdle, by reward type.
+  void GrantHudleRewards(const std::vector<DefineStruct::HudleRewardInfo>& rewards);
+  // Sum of the maximum gold of the monsters of the furthest wave's table wave.
+  int32_t GetLastWaveTotalGold() const;
+  // Advertisement wait slots by StoreBuffType number, in device local time.
+  void setAdLimitTime(int32_t slot);
+  OrvModel::DateTime getAdLimitTime(int32_t slot) const;
+  bool getAdViewPossibleFlag() const;
+  bool getAdViewPossibleFlag(int32_t slot) const;
+  // 300 s minus the seconds since the slot's last view; negative once the wait is over,
+  // 0 for a slot outside 0-4.
+  double getAdWaitMinTime() const;
+  double getAdWaitMinTime(int32_t slot) const;
+
+  // -- Stories, hunts and tips (data_manager_stories.cpp, data_manager_fairy_tips.cpp). --
+  // Appends the chapters the furthest wave has reached.
+  void Storyinitialize();
+  // Counts the kill of a monster-table row towards the hunt of the current block.
+  void AddMonsterKill(int32_t index);
+  // Kill progress of chapter k in percent, rounded up; 0 past the list.
+  int32_t GetStoryMissionPercent(int32_t index) const;
+  int32_t GetStoryMissionCount(int32_t index) const;
+  void CompeleteStory(int32_t index);
+  // Completes every chapter before the current block.
+  void CouponStoryComplete();
+  void SetStoryGoldBonus();
+  // The completed chapters' gold bonus in percent.
+  float StoryGoldBonus() const;
+  // The scenario to play after the wave that just ended, or -1.
+  int32_t GetShowStoryFlag();
+  std::vector<DefineStruct::StoryStepData> GetStorySetpData(int32_t scenario) const;
+  int32_t GetMonsterKill(int32_t index) const;
+  int32_t GetAllMonsterKillCount() const;
+  int32_t GetAllItemGetCount() const;
+  // The fairy's next tip, in the current language.
+  std::string GetFairyTipText();
+
+  // -- Achievements, titles, online achievements and special missions
+  // (data_manager_achievements.cpp, data_manager_online_achievements.cpp,
+  // data_manager_missions.cpp). Counts and targets of a chain are 64-bit. --
+  int64_t GetAchievementNowCount(DefineEnum::AchievementConditionType type) const;
+  // Some chain's current count has reached its step's target.
+  bool isCompleteAchievement() const;
+  // Claims the step of one chain (its row's button), when it is claimable.
+  void GetAchievementReward(DefineEnum::AchievementConditionType type);
+  // Claims the first claimable step: gold to pay, 0 for magic stones (streamed from
+  // parentObject with the fly flag, credited at once without it).
+  int32_t GetAchievementReward(engine::GameObject* parentObject, bool flyFlag);
+  // Claims every claimable step and pays their gold, then saves.
+  void GetCompleteAchievement(engine::GameObject* parentObject, bool flyFlag);
+  void AchievementCreateCoin(int32_t gold, engine::GameObject* parentObject);
+  void AchievementCreateMagicStone(int32_t magicStone, engine::GameObject* parentObject);
+  // Moves a chain to a copy of its next step's row, or marks it finished.
+  void SetNextAchievement(DefineEnum::AchievementConditionType type);
+  // Refreshes the open steps from the table after the load, keeping their recorded counts.
+  void AchievementInitialize();
+  // The title being worked toward; an empty record once every title is reached.
+  DefineStruct::AchievementTitleInfo GetAchievementTitle() const;
+  std::string GetAchievementTitleString() const;
+  void StartAchievementPop(const std::string& text);
+  // Unlocks online rows first to end - 1 whose threshold the value has reached.
+  void OnlineAchievementCheck(int32_t first, int32_t end, int32_t value);
+  // Reports every unlocked online achievement not yet reported in this run, while signed
+  // in; the online service adapter calls it after each sign-in.
+  void ReportOnlineAchievements();
+  bool GetPossibleSpecialMission() const;
+  // The active mission's row, row 0 when none is left.
+  DefineStruct::SpecialMissionInfo GetNowSpecialMissionData() const;
+
+ private:
+  // The identifiers reported to the online service in this run.
+  std::set<std::string> m_vReportedOnlineAchievement;
+
+  void SwitchBuffEffect(DefineEnum::StoreBuffType type, bool on);
+  void StartBuffCountdown(int32_t type);
+  void EndBuff(int32_t type);
+  void ShowBuffOfferBubble(int32_t type);
+  std::string Text(const std::string& key) const;
+  // The open step of a condition, or null.
+  DefineStruct::AchievementInfo* AchievementSlot(DefineEnum::AchievementConditionType type) const;
+  bool isClaimableAchievement(DefineEnum::AchievementConditionType type) const;
+  // The claimed step's end: next step, tip timer and new-mark.
+  void FinishAchievementClaim(DefineEnum::AchievementConditionType type);
+  void ShowMissionToast(DefineEnum::SpecialMissionType type, int32_t percent);
+
+ public:
   // ==== end progress ====
 
   // ==== Save file (keep additions inside) ====

@@ -32,14 +32,25 @@ class SaveGameTest : public dmtest::DataManagerTest {
     StandInStoryList(*dm);
   }
 
-  // Builds without the story rules have no chapter list; stand in for the extension with
-  // the first ten chapters.
+  // Ten chapters, as a furthest wave of 100 makes them (builds without the story rules
+  // stand in with the first ten rows).
   template <class DM>
   static void StandInStoryList(DM& d) {
-    if constexpr (!requires { d.Storyinitialize(); }) {
+    if constexpr (requires { d.Storyinitialize(); }) {
+      const int32_t last = d.m_nLastPlayWave;
+      d.m_nLastPlayWave = 100;
+      d.Storyinitialize();
+      d.m_nLastPlayWave = last;
+    } else {
       for (std::size_t i = 0; i < 10 && i < d.vStoryInfo.size(); ++i)
         d.m_vStoryData.push_back(std::make_shared<DefineStruct::StoryInfo>(*d.vStoryInfo[i]));
     }
+  }
+
+  // The chapters the furthest wave has reached, as every wave set-up makes them.
+  template <class DM>
+  static void ExtendStoryList(DM& d) {
+    if constexpr (requires { d.Storyinitialize(); }) d.Storyinitialize();
   }
 
   std::string SavedFile() const { return data::SavePath(data::kSuperSaveDataFile); }

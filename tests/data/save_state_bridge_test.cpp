@@ -24,6 +24,7 @@ void Progress(DataManager& dm) {
   dm.m_nAccMagicStone = 654;
   dm.m_nNowWave = 1001;
   dm.m_nLastPlayWave = 1003;
+  SaveGameTest::ExtendStoryList(dm);
   dm.m_nAccGold = 12'345'678'901;
   dm.m_nDeathCount = 4;
   dm.m_nMonsterKillScore = 77;

@@ -1,6 +1,8 @@
 // The manager itself: finding it, the scene objects, the dim background, the busy flag.
 #include "framework/popup/popup_manager.h"
 
+#include "framework/scroll/orv_scroll_view.h"
+
 #include "framework/util/existing_data_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -18,6 +20,11 @@ void PopupManager::Awake() {
   PopupReset();
   // The game-state object resets the stack through this port at every battle start.
   if (DataManager* dm = framework::ExistingDataManager()) dm->Ports.popupService = PopupServicePort();
+  // Scroll views inside popups react only while their popup is the top one.
+  OrvScrollView::SetPopupPanelDepthSource([self = engine::MakeHandle(this)] {
+    const PopupManager* pm = self.get();
+    return pm ? pm->PanelDepth : kPopupQueueStart;
+  });
 }
 
 std::shared_ptr<data::IPopupService> PopupManager::PopupServicePort() {

@@ -1,8 +1,8 @@
 #pragma once
 // Util: the one utility component of the game, persistent. Each concern keeps its members
 // in its own section below and its code in a file of its own:
-//   the design space and its coordinates: util_design_space.cpp;
 //   files: framework/files/util_files.h (the base UtilFiles);
+//   the design space and its coordinates: util_design_space.cpp;
 //   timed movement and delayed callbacks: util_timing.cpp (real time since start-up, so
 //   neither the game speed nor a paused game stretches them).
 #include <cstdint>
