@@ -7,7 +7,6 @@
 #include "framework/util/util.h"
 #include "battle/drops_stand_in.h"
 #include "battle/hero_object.h"
-#include "battle/ports/stand_in_services.h"
 #include "data/common_header.h"
 #include "data/data_manager.h"
 #include "data/save/save_loader.h"
@@ -60,8 +59,6 @@ constexpr int64_t kTicksPerDay = 86'400 * OrvModel::kTicksPerSecond;
 void GameMain::Bind(MainSceneRefs sceneRefs, BattleServices battleServices) {
   refs = std::move(sceneRefs);
   services = std::move(battleServices);
-  // Without the rules nothing is due, claimed or counted.
-  if (!services.progress) services.progress = MakeStandInServices(nullptr).progress;
 }
 
 GameMain* GameMain::Current() { return CurrentController().get(); }
@@ -81,7 +78,10 @@ void GameMain::Awake() {
     m_labelWriter = std::make_shared<ToolkitLabelWriter>();
     DM->StatsPorts.labels = m_labelWriter;
   }
+  DM->ProgressPorts.hud = std::static_pointer_cast<data::IProgressHud>(self);
   if (auto player = std::dynamic_pointer_cast<data::ISoundPlayer>(services.sounds)) DM->BattlePorts.sound = player;
+  if (DM->ProgressPorts.texts.expired()) DM->ProgressPorts.texts = services.progressTexts;
+  if (DM->ProgressPorts.popups.expired()) DM->ProgressPorts.popups = services.rewardPopups;
 
   for (int i = 0; i < kNewButtonCount; ++i) DM->NewButtonObject[static_cast<size_t>(i)] = refs.NewButton[static_cast<size_t>(i)];
   Show(refs.HealerBackgroundEffect, false);
@@ -92,7 +92,7 @@ void GameMain::Awake() {
 
   SkillButtonInitialize();
   DM->FairyAbilityInitialize();
-  Progress().AchievementInitialize();
+  DM->AchievementInitialize();
   DM->CoinParent = refs.MainCoinParent;
 
   m_skillRefreshId = DM->SkillButtonRefreshCallback.Add([h = engine::MakeHandle(this)] {
@@ -169,7 +169,7 @@ bool GameMain::LoadTablesAndSave() {
     return false;
   }
   DM->ReadDataFile();
-  Progress().SetStoryGoldBonus();
+  DM->SetStoryGoldBonus();
   DM->SetSkillInitialize();
   return true;
 }
@@ -223,7 +223,7 @@ void GameMain::Start() {
   DM->m_eGameResultType = GameResultType::WIN;
 
   ShowStartPanel();
-  Progress().BuffItemActiveInitialize();
+  DM->BuffItemActiveInitialize();
   StartSideRoutines();
   if (DM->PlayRewardAllCompleteFlag) {
     SetLabel(refs.PlayRewardTimeLabel, Text("PlayRewardText"));
@@ -274,7 +274,7 @@ void GameMain::Start() {
 
 void GameMain::ShowStartPanel() {
   Show(refs.AutoButton, true);
-  const int32_t percent = Progress().GetStoryMissionPercent(DM->m_nNowWave / 10);
+  const int32_t percent = DM->GetStoryMissionPercent(DM->m_nNowWave / 10);
   const std::string mission = engine::ui::Format(Text("NextButtonLabel2"), percent);
   SetLabel(refs.NextButtonLabel2, mission);
   SetLabel(refs.AutoButtonLabel2, mission);
@@ -356,8 +356,6 @@ bool GameMain::isSkillButtonActiveAndEnabled(int32_t skill) const {
 void GameMain::ShowPosionButtonX(bool shown) { Show(refs.PosionButtonX, shown); }
 
 // ---- Helpers ----
-
-IProgressRules& GameMain::Progress() const { return *services.progress; }
 
 std::string GameMain::Text(std::string_view key) const { return services.texts ? services.texts->GetText(key) : std::string(); }
 

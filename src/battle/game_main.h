@@ -24,6 +24,7 @@
 #include "data/ports/battle_controller.h"
 #include "data/ports/fairy_stage.h"
 #include "data/ports/pools.h"
+#include "data/ports/progress_ports.h"
 #include "data/ports/skill_buttons.h"
 #include "data/ports/stats_display.h"
 #include "engine/core/component.h"
@@ -46,7 +47,8 @@ class GameMain : public engine::Component,
                  public data::IBattleController,
                  public data::IFairyStage,
                  public data::ISkillButtons,
-                 public data::IBattleHud {
+                 public data::IBattleHud,
+                 public data::IProgressHud {
  public:
   const char* TypeName() const override { return "GameMain"; }
 
@@ -103,7 +105,6 @@ class GameMain : public engine::Component,
   void AttackTouchProcess();
   void HealTouchProcess();
   void AIProcess();
-  void AccSpeedBuff(bool flag);
   void GameTextSetting();
   void ClickCharacterStatButton();
   void ClickHideTab();
@@ -129,6 +130,15 @@ class GameMain : public engine::Component,
   engine::Handle<engine::GameObject> FairyBackgroundEffect(DefineEnum::FairyType type) override;
   void AutoHealBuff(bool flag) override;
   void AutoAttackBuff(bool flag) override;
+
+  // ---- data::IProgressHud (buff effects and labels, rewards, achievements) ----
+  void AccSpeedBuff(bool flag) override;
+  bool SetBuffButtonTimeLabel(DefineEnum::StoreBuffType type, std::string_view text) override;
+  void ShowBuffAddPopup(DefineEnum::StoreBuffType type, int32_t depth, std::string_view text) override;
+  void HideBuffAddPopup(DefineEnum::StoreBuffType type) override;
+  void PlayRewardNextProcess() override;
+  void GotoAchievement() override;
+  void StartAchievementPop(std::string_view text) override;
 
   // ---- data::ISkillButtons, data::IBattleHud ----
   bool isSkillButtonActiveAndEnabled(int32_t skill) const override;
@@ -218,7 +228,6 @@ class GameMain : public engine::Component,
   void DecideTreasureChest();
 
   // Helpers.
-  IProgressRules& Progress() const;
   std::string Text(std::string_view key) const;
   void SetLabel(const LabelRef& label, const std::string& text) const;
   void PlaySound(int32_t sound, float volume = 0.6f) const;

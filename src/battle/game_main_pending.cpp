@@ -4,8 +4,13 @@
 // feature replaces its part of this file.
 #include "battle/game_main.h"
 
+#include "battle/hero_object.h"
 #include "data/data_manager.h"
+#include "engine/skeleton/skeleton_animation.h"
 #include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 
 using namespace DefineEnum;
 
@@ -19,19 +24,80 @@ void GameMain::AttackTouchProcess() {}
 void GameMain::HealTouchProcess() {}
 void GameMain::AIProcess() {}
 
+// Buff switches: a fairy's automatic ability keeps its action on whatever the buff says.
 void GameMain::AutoAttackBuff(bool flag) {
-  const bool fairy = DM && DM->GetFairyAbility(FairyType::Attaker, FairyAbilityType::AutoAttack) != 0.f;
-  AutoAttackFlag = flag || fairy;
+  if (DM && DM->GetFairyAbility(FairyType::Attaker, FairyAbilityType::AutoAttack) != 0.f) {
+    AutoAttackTime = 0.01f;
+    AutoAttackFlag = true;
+    return;
+  }
+  if (flag) {
+    if (!AutoAttackFlag) AutoAttackTime = 0.1f;
+    AutoAttackFlag = true;
+    return;
+  }
+  AutoAttackTime = 0.f;
+  AutoAttackFlag = false;
+  if (engine::SkeletonAnimation* fairy = FairyAnimation(FairyType::Attaker).get()) {
+    const HeroObject* hero = Hero.get();
+    const CharacterState s = hero ? hero->stat().CharacterState() : CharacterState::NONE;
+    const bool dead = s == CharacterState::DYING || s == CharacterState::DIE;
+    fairy->SetAnimationName(hero && hero->isMoving() ? "running" : dead ? "dead" : "waiting");
+  }
 }
 
 void GameMain::AutoHealBuff(bool flag) {
-  const bool fairy = DM && DM->GetFairyAbility(FairyType::Healer, FairyAbilityType::AutoHeal) != 0.f;
-  AutoHealFlag = flag || fairy;
+  if (DM && DM->GetFairyAbility(FairyType::Healer, FairyAbilityType::AutoHeal) != 0.f) {
+    AutoHealTime = 0.1f;
+    AutoHealFlag = true;
+    return;
+  }
+  if (flag && AutoHealFlag) return;
+  AutoHealTime = flag ? 0.1f : 0.f;
+  AutoHealFlag = flag;
 }
 
 void GameMain::AccSpeedBuff(bool flag) {
-  if (DM && !DM->m_bGamePause) DM->GameSpeed = flag ? 2.0f : 1.2f;
+  if (!DM) return;
+  // While paused only the speed to resume at changes, so that the pause holds.
+  const float speed = flag ? 2.0f : 1.2f;
+  DM->GameSpeedBackup = speed;
+  if (!DM->m_bGamePause) DM->GameSpeed = speed;
 }
+
+// Buff buttons: their time labels and the bubbles that offer to extend a buff.
+bool GameMain::SetBuffButtonTimeLabel(StoreBuffType type, std::string_view text) {
+  const int32_t k = ToInt(type);
+  if (k < 0 || k >= kBuffButtonCount) return false;
+  engine::ui::Label* label = refs.BuffButtonLabel[static_cast<size_t>(k)].get();
+  if (!label) return false;
+  label->SetText(std::string(text));
+  return true;
+}
+
+void GameMain::ShowBuffAddPopup(StoreBuffType type, int32_t depth, std::string_view text) {
+  const int32_t k = ToInt(type);
+  if (k < 0 || k >= kBuffButtonCount) return;
+  if (engine::ui::Sprite* bubble = refs.BuffAddPopup[static_cast<size_t>(k)].get()) {
+    bubble->SetDepth(depth);
+    bubble->gameObject()->SetActive(true);
+  }
+  if (engine::ui::Label* label = refs.BuffAddPopupLabel[static_cast<size_t>(k)].get()) {
+    label->SetDepth(depth + 1);
+    label->SetText(std::string(text));
+  }
+}
+
+void GameMain::HideBuffAddPopup(StoreBuffType type) {
+  const int32_t k = ToInt(type);
+  if (k < 0 || k >= kBuffButtonCount) return;
+  if (engine::ui::Sprite* bubble = refs.BuffAddPopup[static_cast<size_t>(k)].get()) bubble->gameObject()->SetActive(false);
+}
+
+// The play-reward countdown, the achievement tab and banner.
+void GameMain::PlayRewardNextProcess() {}
+void GameMain::GotoAchievement() {}
+void GameMain::StartAchievementPop(std::string_view /*text*/) {}
 
 // Heads-up texts and the bottom tabs.
 void GameMain::GameTextSetting() {}

@@ -88,6 +88,7 @@ void GameMain::FreeRevival() {
 void GameMain::BuffButtonProcess(StoreBuffType type) {
   DM->m_eNowBuffType = type;
   if (services.popups) services.popups->CreatePopup(PopupType::BuffAdPopup, PopupAddType::Overlap);
+  HideBuffAddPopup(type);
 }
 
 void GameMain::AutoUpgradeButtonClick() {

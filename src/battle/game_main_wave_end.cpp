@@ -46,7 +46,7 @@ engine::Routine GameMain::GameReset(bool First) {
   GameWaitTime = Now();
   LoseBackUpNowStage = DM->m_nNowWave;
   const int32_t MoveWave = WaveAfterLoss(DM->m_nNowWave);
-  const int32_t WaveMissionPercent = Progress().GetStoryMissionPercent(DM->m_nNowWave / 10);
+  const int32_t WaveMissionPercent = DM->GetStoryMissionPercent(DM->m_nNowWave / 10);
   ShowTouchHints(false, false);
 
   // Phase 2: waiting, one pass per frame while the state is WAIT.
@@ -72,7 +72,7 @@ engine::Routine GameMain::GameReset(bool First) {
         StageUpFlag = true;
       }
     } else if (result == GameResultType::LOSE) {
-      if (!Hudleflag) Hudleflag = Progress().HudleReward();
+      if (!Hudleflag) Hudleflag = DM->HudleReward();
       DM->m_nNowWave = MoveWave;
       if (RevivalButtonClickFlag) {
         SetLabel(refs.PreWaveTimeLabel, "");
@@ -121,9 +121,9 @@ engine::Routine GameMain::GameReset(bool First) {
     if (DM->m_eGameResultType == GameResultType::LOSE) DM->UpAddAchievementCount(AchievementConditionType::Death);
     while (!FadeStep(true, percent, fadeTime)) co_await engine::NextFrame();
   } else {
-    Progress().Storyinitialize();
+    DM->Storyinitialize();
     if (services.menus) services.menus->StoryTabAddList();
-    const int32_t StoryPlay = Progress().GetShowStoryFlag();
+    const int32_t StoryPlay = DM->GetShowStoryFlag();
     if (!DM->m_bStoryShowFlag && StoryPlay != -1) {
       while (!DM->AllCoinGotFlag()) co_await engine::NextFrame();
       DM->m_bStoryShowFlag = true;
@@ -209,7 +209,7 @@ void GameMain::NextWaveCountdown(int32_t& WaitTimeBackup, int32_t WaveMissionPer
 }
 
 void GameMain::AdvanceAfterWin() {
-  Progress().HudleReward();
+  DM->HudleReward();
   const int32_t step = NextWaveStep(DM->m_nNowWave, DM->m_nLastPlayWave, DM->PerfectClearFlag);
   DM->m_nNowWave += step;
   if (DM->m_nLastPlayWave < DM->m_nNowWave) {

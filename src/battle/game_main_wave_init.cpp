@@ -45,10 +45,10 @@ void GameMain::WaveInit(bool FirstFlag) {
   DM->GameResetDataInit();
   DM->GameHeroDataInit(false);
   DM->GameUICountLabelInit();
-  Progress().Storyinitialize();
+  DM->Storyinitialize();
   if (services.menus) services.menus->StoryTabAddList();
   DM->EquipmentInitialize();
-  Progress().PlayRewardInitialize();
+  DM->PlayRewardInitialize();
 
   const int32_t world = WorldOfWave(DM->m_nNowWave);
   // The scrolling background follows the world once it lands.

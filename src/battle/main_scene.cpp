@@ -227,6 +227,10 @@ void BuildButtons(GameObject* hud, MainSceneRefs& refs, const engine::Handle<Gam
       if (GameMain* g = gm.get()) g->BuffButtonProcess(type);
     });
     refs.BuffButtonLabel[static_cast<size_t>(i)] = engine::MakeHandle(AddLabel(b->gameObject(), "Label", {0, 0, 0}, "", 18, 110));
+    Sprite* bubble = AddSprite(b->gameObject(), "BuffAddPopup", {0, 80, 0}, 160, 90, "ui_bubble", 6, false);
+    refs.BuffAddPopup[static_cast<size_t>(i)] = engine::MakeHandle(bubble);
+    refs.BuffAddPopupLabel[static_cast<size_t>(i)] =
+        engine::MakeHandle(AddLabel(bubble->gameObject(), "Label", {0, 0, 0}, "", 16, 150, 7));
   }
 
   // Skill buttons: the skills' own buttons replace these placeholders.

@@ -84,6 +84,9 @@ struct MainSceneRefs {
   std::array<ObjectRef, kSkillButtonCount> SkillButtonObject{};
   std::array<LabelRef, kSkillButtonCount> SkillButtonNameLabel{};
   std::array<LabelRef, kBuffButtonCount> BuffButtonLabel{};
+  // Per buff, the bubble offering to extend it, with its label.
+  std::array<SpriteRef, kBuffButtonCount> BuffAddPopup{};
+  std::array<LabelRef, kBuffButtonCount> BuffAddPopupLabel{};
   std::vector<ObjectRef> TabObjects;
   std::array<ObjectRef, kNewButtonCount> NewButton{};
   ObjectRef StoryGrid, AchievementGrid, SkillGrid, AchievementPop;

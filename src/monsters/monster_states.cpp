@@ -4,7 +4,6 @@
 #include <string>
 
 #include "battle/combat_terms.h"
-#include "battle/game_main.h"
 #include "battle/hero_object.h"
 #include "data/common_header.h"
 #include "data/data_manager.h"
@@ -189,8 +188,7 @@ engine::Routine MonsterObject::DieMotion() {
   if (DataManager* dm = DM()) {
     dm->ViewUpMonster();
     dm->GameClearCheck();
-    if (const battle::GameMain* gm = battle::GameMain::Current(); gm && gm->services.progress)
-      gm->services.progress->AddMonsterKill(m_nIndex);
+    dm->AddMonsterKill(m_nIndex);
   }
   DestroyParts(false);
   engine::GameObject::Destroy(gameObject());

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "data/define_enum.h"
+#include "data/ports/progress_ports.h"
 #include "engine/core/math.h"
 
 namespace engine {
@@ -142,30 +143,7 @@ class IOfferwall {
   virtual void Init() = 0;
 };
 
-// The game-state object's story, achievement, play-reward, buff and hurdle-reward rules
-// that the battle calls.
-class IProgressRules {
- public:
-  virtual ~IProgressRules() = default;
-  virtual void SetStoryGoldBonus() = 0;
-  virtual void AchievementInitialize() = 0;
-  // The chapter list up to the highest wave.
-  virtual void Storyinitialize() = 0;
-  virtual void PlayRewardInitialize() = 0;
-  // Re-applies the buffs still running after a load.
-  virtual void BuffItemActiveInitialize() = 0;
-  // ceil(100 x wanted count now / wanted count max) of a chapter; 0 past the list.
-  virtual int32_t GetStoryMissionPercent(int32_t story) const = 0;
-  // The story scenario due after a won wave, marked played; -1 for none.
-  virtual int32_t GetShowStoryFlag() = 0;
-  // Opens the first unclaimed hurdle reward that is due; true when one opened.
-  virtual bool HudleReward() = 0;
-  // Kill bookkeeping by monster-table row (tier offset included); nothing in boss mode.
-  virtual void AddMonsterKill(int32_t index) = 0;
-};
-
 struct BattleServices {
-  std::shared_ptr<IProgressRules> progress;
   std::shared_ptr<IPopups> popups;
   std::shared_ptr<ITexts> texts;
   std::shared_ptr<ISounds> sounds;
@@ -178,6 +156,10 @@ struct BattleServices {
   std::shared_ptr<IAds> ads;
   std::shared_ptr<ISocial> social;
   std::shared_ptr<IOfferwall> offerwall;
+  // What the reward and achievement rules of the game-state object need of the framework;
+  // the battle scene hands them over when the state object has none.
+  std::shared_ptr<data::ITextSource> progressTexts;
+  std::shared_ptr<data::IRewardPopups> rewardPopups;
 };
 
 }  // namespace battle

@@ -85,6 +85,29 @@ class FrameworkTemplates : public ITemplateCache {
   }
 };
 
+class FrameworkProgressTexts : public data::ITextSource {
+ public:
+  std::string GetText(const std::string& codeKey) override {
+    OrvTextLanguage::TextManager* tm = OrvTextLanguage::TextManager::instance();
+    return tm ? tm->GetText(codeKey) : std::string();
+  }
+};
+
+// The hurdle reward popup fills itself; opening it is what the rules ask.
+class FrameworkRewardPopups : public data::IRewardPopups {
+ public:
+  bool OpenHudleRewardPopup(const std::vector<DefineStruct::HudleRewardInfo>& /*rewards*/) override {
+    OrvPopup::PopupManager* pm = OrvPopup::PopupManager::instance();
+    return pm && pm->CreatePopup(PopupType::HudleRewardPopup, PopupAddType::Overlap) != nullptr;
+  }
+  void CreateToast(const std::string& msg) override {
+    if (OrvPopup::PopupManager* pm = OrvPopup::PopupManager::instance()) pm->CreateToast(msg);
+  }
+  void DeletePrevToast() override {
+    if (OrvPopup::PopupManager* pm = OrvPopup::PopupManager::instance()) pm->DeletePrevToast();
+  }
+};
+
 }  // namespace
 
 BattleServices MakeGameServices(const std::shared_ptr<ServiceLog>& log) {
@@ -94,6 +117,8 @@ BattleServices MakeGameServices(const std::shared_ptr<ServiceLog>& log) {
   s.sounds = std::make_shared<FrameworkSounds>();
   s.indicator = std::make_shared<FrameworkIndicator>();
   s.templates = std::make_shared<FrameworkTemplates>();
+  s.progressTexts = std::make_shared<FrameworkProgressTexts>();
+  s.rewardPopups = std::make_shared<FrameworkRewardPopups>();
   return s;
 }
 

@@ -1,7 +1,5 @@
 #include "battle/ports/stand_in_services.h"
 
-#include "data/data_manager.h"
-#include "engine/core/saturate.h"
 
 using namespace DefineEnum;
 
@@ -88,32 +86,10 @@ class StandInOfferwall : public IOfferwall, Recorder {
   void Init() override { Record("OfferwallInit"); }
 };
 
-// Nothing to claim, play or count but the kill counter.
-class StandInProgress : public IProgressRules {
- public:
-  void SetStoryGoldBonus() override {}
-  void AchievementInitialize() override {}
-  void Storyinitialize() override {}
-  void PlayRewardInitialize() override {}
-  void BuffItemActiveInitialize() override {}
-  int32_t GetStoryMissionPercent(int32_t) const override { return 0; }
-  int32_t GetShowStoryFlag() override { return -1; }
-  bool HudleReward() override { return false; }
-  void AddMonsterKill(int32_t index) override {
-    DataManager* dm = DataManager::instance();
-    if (!dm || dm->eGameMode == GameMode::Boss) return;
-    const int64_t row = static_cast<int64_t>(index) - static_cast<int64_t>(dm->m_nTotalLevel - 1) * data::kMonsterRowsPerTier;
-    if (row < 0 || row >= data::kMonsterRowsPerTier) return;
-    int32_t& kills = dm->m_vMonsterDeathCountData[static_cast<int32_t>(row)];
-    kills = engine::SaturateAdd32(kills, 1);
-  }
-};
-
 }  // namespace
 
 BattleServices MakeStandInServices(const std::shared_ptr<ServiceLog>& log) {
   BattleServices s;
-  s.progress = std::make_shared<StandInProgress>();
   s.effects = std::make_shared<StandInEffects>(log);
   s.menus = std::make_shared<StandInMenus>(log);
   s.tutorial = std::make_shared<StandInTutorial>(log);

@@ -1,9 +1,8 @@
 #pragma once
 // Stand-ins for the battle's services that have not landed (effects, menu tabs, tutorial
-// and story player, advertising, online game service, offer wall, and the story,
-// achievement and reward rules): each records what it was asked in a shared log and
-// answers as an absent or idle service would (no advertisement plays, no story opens,
-// nothing is due).
+// and story player, advertising, online game service, offer wall): each records what it
+// was asked in a shared log and answers as an absent or idle service would (no
+// advertisement plays, no story opens).
 #include <memory>
 #include <string>
 #include <string_view>
