@@ -5,6 +5,7 @@
 
 #include "battle/leaderboards.h"
 #include "data/data_manager.h"
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/ui/format.h"
@@ -159,6 +160,7 @@ engine::Routine GameMain::GameReset(bool First) {
   DM->PerfectClearFlag = true;
   LoadingFinishFlag = true;
   DM->SaveDataFile();
+  engine::log::Debug("battle: wave " + std::to_string(DM->m_nNowWave) + " starts");
 }
 
 void GameMain::ShowNextWavePanel() {

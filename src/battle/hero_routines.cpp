@@ -7,6 +7,7 @@
 #include "battle/hero_object.h"
 #include "data/common_header.h"
 #include "data/data_manager.h"
+#include "engine/core/log.h"
 #include "engine/core/saturate.h"
 #include "engine/core/time.h"
 #include "engine/skeleton/skeleton_animation.h"
@@ -72,6 +73,7 @@ engine::Routine HeroObject::FairyRevival() {
 engine::Routine HeroObject::DieMotion() {
   if (DataManager* dm = DM()) {
     dm->m_eGameState = GameState::LOSECEREMONY;
+    engine::log::Debug("battle: the hero fell at wave " + std::to_string(dm->m_nNowWave));
     dm->SetGameResult(DefineEnum::GameResultType::LOSE);
   }
   co_await engine::WaitForSeconds(kDieMotionWait);
