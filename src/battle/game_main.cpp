@@ -5,7 +5,7 @@
 #include <string>
 
 #include "framework/util/util.h"
-#include "battle/drops_stand_in.h"
+#include "battle/drops/drop_factory.h"
 #include "battle/hero_object.h"
 #include "data/common_header.h"
 #include "data/data_manager.h"
@@ -145,8 +145,10 @@ void GameMain::Awake() {
 bool GameMain::LoadTablesAndSave() {
   // The full reset makes the coin and missile pools on the scene's layers.
   if (DM->StatsPorts.poolFactory.expired()) {
-    m_poolFactory = std::make_shared<StandInPoolFactory>(refs.CharacterParent, refs.UICoinParent);
-    DM->StatsPorts.poolFactory = m_poolFactory;
+    auto drops = std::make_shared<DropFactory>(refs.CharacterParent, refs.UICoinParent, refs.Grounds);
+    m_poolFactory = drops;
+    DM->StatsPorts.poolFactory = drops;
+    if (DM->BattlePorts.pickUps.expired()) DM->BattlePorts.pickUps = drops;
   }
   DM->CoinParent = refs.MainCoinParent;
   DM->DataAllReset();

@@ -1,82 +1,201 @@
 #pragma once
-// MonsterObject: one battle monster, on an object made from its template under
-// "Prefab/Object/Monster/". The spawner binds its HP bar and hands it one monster-table row.
+// MonsterObject: the component of one battle monster. The spawner makes the object from
+// its template, numbers it, rolls its rage (CrazySetting), binds its HP bar and hands it
+// one monster-table row (SetUpStat), which also places it on a lane. From its first frame
+// on it runs the per-frame routine of its kind until it dies or the wave is reset.
 //
-// For now it is the smallest monster that plays a wave for real: it walks in on one of
-// five lanes, joins DataManager::MonsterAttackList at its first contact with the hero,
-// walks on to its lane's stop line, strikes the hero through
-// DataManager::AttackHeroToMonster on its cool-down, takes hits through
-// DataManager::ApplyHitToMonster and, at 0 HP, leaves the lists, drops its gold and counts
-// itself dead for the wave. The twenty-five kinds, animations, freezing, missiles and the
-// kind reactions come with the monsters' own feature.
+// Every reference it keeps to another object (its bar and the bar's widgets, its boss
+// marks, its freeze effect, its missiles) is a weak handle: a part destroyed elsewhere
+// reads empty and is skipped. The game-state object lists the monster by weak reference.
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
-#include "data/tables/table_records.h"
 #include "data/orv_status.h"
 #include "data/ports/fighters.h"
+#include "data/tables/table_records.h"
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/handle.h"
+#include "engine/core/object.h"
 #include "engine/core/routine.h"
-#include "engine/ui/widget.h"  // before the slider, which needs it whole
-#include "engine/ui/slider.h"
 
 class DataManager;
 
+namespace battle {
+class HeroObject;
+}
+
+namespace engine {
+class Collider2D;
+class SkeletonAnimation;
+class TrackEntry;
+namespace templates {
+class Template;
+}
+namespace ui {
+class Label;
+class Slider;
+class Sprite;
+}  // namespace ui
+}  // namespace engine
+
 class MonsterObject : public engine::Component, public data::IMonster {
   QB_COMPONENT(MonsterObject)
+
  public:
-  MonsterObject();
-  MonsterObject(const MonsterObject& o);
+  using CharacterState = DefineEnum::CharacterState;
+  using MonsterType = DefineEnum::MonsterType;
 
+  // ---- Engine callbacks ----
+  // The creation step: fresh stats in MOVE, speed factors 1, parts cached, listener bound.
   void Awake() override;
-  void Update() override;
+  // The first run: starts the kind's routine.
+  void Start() override;
+  // HP bar value and position.
   void LateUpdate() override;
+  // Contact with the hero.
   void OnTriggerEnter2D(engine::GameObject* other) override;
+  void OnDestroy() override;
+  void RemapReferences(const engine::CloneMap& map) override;
 
-  // Spawner's set-up, in this order.
-  void CrazySetting();
-  void SetGaugeBar(engine::GameObject* HpbarObject, int32_t WaveDataCount, int32_t MonsterCount);
-  void SetUpStat(const DefineStruct::MonsterStat& row);
-  void SetupStartPosition();
-  void RevivalStateReset();
-
-  // data::IMonster
+  // ---- What the game-state object asks (data::IMonster) ----
   int32_t UnitCreateNumber() const override { return m_nUnitCreateNumber; }
-  void Pause(bool /*flag*/) override {}
+  void Pause(bool flag) override;
   void DeleteObject() override;
-  OrvStatus& Stat() override { return *m_Stat; }
+  OrvStatus& Stat() override { return m_Stat; }
   bool isTrigger() const override { return m_bTrigger; }
   engine::GameObject* Monstertransform() const override { return gameObject(); }
-  void DamageMonster(float damage, bool critical, bool oneShot, bool fairyCritical) override;
-  void MissileDamageMonster(float damage, bool critical, bool bonusMissile) override;
-  void AllAttackDamageMonster(float damage) override;
-  void Freeze() override {}
-  void SkillAttack() override {}
+  void DamageMonster(float fAttackDamage, bool isCritical, bool OnshotFlag, bool FairyCritical) override;
+  void MissileDamageMonster(float fAttackDamage, bool isCritical, bool BonusMissile) override;
+  void AllAttackDamageMonster(float fAttackDamage) override;
+  void Freeze() override;
+  void SkillAttack() override;
   void MonsterStop() override;
-  void SetGaugeDepths(const data::MonsterGaugeDepths& /*depths*/) override {}
+  void SetGaugeDepths(const data::MonsterGaugeDepths& depths) override;
 
-  int32_t m_nUnitCreateNumber = 0;
-  int32_t m_nIndex = 0;
-  bool bBossMonsterFlag = false;
-  bool CrazyMonster = false;
-  int32_t CreateGround = 1;
-  DefineEnum::MonsterType m_eMonsterType = DefineEnum::MonsterType::Normal;
-  DefineStruct::MonsterStat sMonsterStat;
-  float fCoolTime = 0.f;
+  // ---- Set-up by the spawner ----
+  void CrazySetting();
+  // Binds the bar; WaveDataCount rows in the wave's spawn list, MonsterCount this spawn's
+  // place among them (from 0), so that earlier spawns draw above later ones.
+  void SetGaugeBar(engine::GameObject* HpbarObject, int32_t WaveDataCount, int32_t MonsterCount);
+  void SetUpStat(const DefineStruct::MonsterStat& row);
+  // The set-up of a copy split off by a SmallDevil; its maker places it.
+  void AddCharacterSetUpStat(const DefineStruct::MonsterStat& row);
+  void SetupStartPosition();
+  void BossSpriteOn();
+  // The developer switch of the bar's HP and attack labels.
+  void GaugeOnOff(bool flag);
 
- private:
-  void TakeHit(float damage);
-  void Walk(float gameTime);
-  void DyingStep();
+  // ---- States ----
+  void AttackSpeedSet();
+  void RevivalStateReset();
+  void EndFreeze();
+  void CompleteListener(const engine::TrackEntry& entry);
+
+  // The routines, each run on this monster and ended with it.
+  engine::Routine NormalAttackMonster();
+  engine::Routine MoreMove();
   engine::Routine DieMotion();
-  std::shared_ptr<data::IMonster> Self();
-  float StopLineX() const;
+  engine::Routine AttackProcess();
+  engine::Routine HpGaugeHide();
 
-  std::unique_ptr<OrvStatus> m_Stat;
-  DataManager* DM = nullptr;
-  bool m_bTrigger = false;
-  DefineEnum::CharacterState BackupStat = DefineEnum::CharacterState::MOVE;
+  // The routine a kind runs (by name); a kind the tables do not know runs the melee routine.
+  std::string KindRoutineName() const;
+  // This monster as the game-state object lists it.
+  std::shared_ptr<data::IMonster> SharedMonster();
+
+  // ---- Identity and kind ----
+  int32_t m_nUnitCreateNumber = 0;  // set by the spawner before the set-up
+  int32_t m_nIndex = 0;
+  MonsterType m_eMonsterType = MonsterType::Normal;
+  DefineStruct::MonsterStat sMonsterStat;
+  bool CrazyMonster = false;
+  bool bBossMonsterFlag = false;
+
+  // ---- Placement ----
+  int32_t CreateGround = 0;
+  int32_t ShowMin = 0;
+  int32_t ShowMax = 0;
+  float scaleY = 0.f;
+  float m_fConstGap = 0.f;
+  float SpriteHeight = 0.f;
+
+  // ---- Timing and motion ----
+  float fCoolTime = 0.f;
+  float RunAnimationSpeed = 1.f;
+  float fFreezeMoveSpeedAnimationBackup = 1.f;  // the animation speed factor
+  float fFreezeMoveSpeedBackup = 0.f;
+  float fFreezeAnimationTimeBackup = 0.f;
+  bool bFreezeFlag = false;
+  CharacterState BackupStat = CharacterState::NONE;
+
+  // ---- Flags of the blows, reactions and kinds ----
+  bool isInvinchible = false;
+  bool isAngryAttack = false;
+  bool isSuicideBombingFlag = false;
+  bool isRevival = false;
+  bool bDamagingFlag = false;  // while set the bar stays where it is
+  int32_t nFairyDamageTotalAcc = 0;
+  float fFairyDamageAcc = 0.f;
+  bool m_bHideNShow = false;
+  bool MissileAttackFlag = false;
+  float fHpRefreshTime = 0.f;
+
+  // ---- Parts (set on the template; found on the object when left empty) ----
+  engine::Handle<engine::SkeletonAnimation> AnimationObject;
+  engine::Handle<engine::ui::Label> MonsterIndexLabel;
+
+  // ---- HP bar and marks ----
   engine::Handle<engine::GameObject> HpBar;
   engine::Handle<engine::ui::Slider> GaugeBar;
+  engine::Handle<engine::ui::Sprite> GaugeBakcground;
+  engine::Handle<engine::ui::Sprite> GaugeForground;
+  engine::Handle<engine::ui::Label> GaugeLabel;
+  engine::Handle<engine::ui::Label> AttackLabel;
+  engine::Handle<engine::GameObject> BossSpriteObject;
+  engine::Handle<engine::GameObject> CrazySpriteObject;
+  engine::Handle<engine::GameObject> BossEffect1;
+  engine::Handle<engine::GameObject> BossEffect2;
+  engine::Handle<engine::GameObject> FreezeEffectObject;
+
+  // ---- Missiles ----
+  std::shared_ptr<const engine::templates::Template> MissileObject;
+  std::vector<engine::Handle<engine::GameObject>> MissileList;
+
+ private:
+  DataManager* DM() const;
+  battle::HeroObject* Hero() const;
+  bool HeroRuns() const;
+  CharacterState State() const { return m_Stat.CharacterState(); }
+  void SetState(CharacterState state) { m_Stat.SetCharacterState(state); }
+
+  // One step of the melee routine, by state.
+  void MeleeStep();
+  void AttackStep(float gameTime);
+  void WalkStep(float gameTime);
+  void DyingStep();
+  // Until the entry ceremonies have routines of their own: the monster stands on its lane
+  // at full height at once and walks in like a melee monster.
+  void EndEntryAtOnce();
+
+  // Plays an animation on track 0 at a time scale; nothing without a skeleton.
+  void PlayAnimation(const char* name, bool loop, float timeScale);
+  void ApplyStatRow(const DefineStruct::MonsterStat& row);
+  void LoadMissileTemplate();
+  void LeaveMonsterLists();
+  void DestroyParts(bool bar);
+  engine::Routine FreezeTimer();
+
+  // The hero-blow, projectile and area intakes share one path; see DamageMonster.
+  enum class HitPath { HeroBlow, Projectile, Area };
+  void TakeHit(HitPath path, float damage, bool critical, bool oneShot, bool bonusMissile);
+  void DeathStep();
+
+  OrvStatus m_Stat;
+  bool m_bTrigger = false;
+  engine::Handle<engine::Collider2D> m_BoxCollider;
+  engine::EventOf<const engine::TrackEntry&>::Id m_nCompleteListener = 0;
+  double m_fFreezeEndTime = 0;  // real time at which the running freeze ends
 };

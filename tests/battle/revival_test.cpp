@@ -39,7 +39,8 @@ class RevivalTest : public BattleTest {
     StartAtWave(15, 15);
     Frames(30);
     KillHero();
-    ASSERT_TRUE(RunUntil([&] { return State() == GameState::WAIT; }, 60));
+    // The hero's death plays for 2 s before the wave counts as lost.
+    ASSERT_TRUE(RunUntil([&] { return State() == GameState::WAIT; }, 60 * 3));
     Frames(40);
     ASSERT_TRUE(Active(gm->refs.RevivalToAdButton));
     ASSERT_EQ(dm->m_nNowWave, 14);
@@ -90,7 +91,7 @@ TEST_F(RevivalTest, TheFreeRevivalIsOfferedOnce) {
   EXPECT_EQ(dm->m_nNowWave, 15);
   Frames(2);
   KillHero();
-  ASSERT_TRUE(RunUntil([&] { return State() == GameState::WAIT; }, 60));
+  ASSERT_TRUE(RunUntil([&] { return State() == GameState::WAIT; }, 60 * 3));  // the death plays first
   Frames(40);
   EXPECT_FALSE(Active(gm->refs.FreeRevivalButton));
   EXPECT_TRUE(Active(gm->refs.RevivalToMagicStoneButton));

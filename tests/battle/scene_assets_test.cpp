@@ -7,6 +7,7 @@
 #include "engine/core/resources.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/skeleton/skeleton_animation.h"
 #include "engine/templates/instantiate.h"
 #include "engine/templates/template_cache.h"
 
@@ -50,6 +51,11 @@ TEST_F(BattleTest, TheHeroWinsAWaveByItsOwnBlows) {
   Hero()->Stat().SetHPMax(1'000'000'000);
   Hero()->Stat().SetHP(1'000'000'000);
   Hero()->Stat().SetAtt(400);  // three blows a monster
+  // The hero's hits are the hit events of its swings.
+  int strikes = 0;
+  Hero()->AnimationObject->state().Event.Add([&strikes](const engine::TrackEntry&, const engine::SkeletonEvent& e) {
+    if (e.intValue == 2 || e.intValue == 3) ++strikes;
+  });
   std::set<const data::IMonster*> seen, touched;
   std::set<int32_t> lanes;
   ASSERT_TRUE(RunUntil(
@@ -65,7 +71,7 @@ TEST_F(BattleTest, TheHeroWinsAWaveByItsOwnBlows) {
   EXPECT_EQ(State(), DefineEnum::GameState::WINCEREMONY);
   EXPECT_EQ(seen.size(), dm->vGameWaveData.size());
   EXPECT_EQ(touched, seen);
-  EXPECT_GE(Hero()->m_nStrikeCount, static_cast<int32_t>(seen.size()));
+  EXPECT_GE(strikes, static_cast<int>(seen.size()));
   for (const int32_t lane : lanes) {
     EXPECT_GE(lane, 1);
     EXPECT_LE(lane, 5);

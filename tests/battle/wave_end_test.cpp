@@ -47,7 +47,8 @@ TEST_F(BattleTest, ALossAtTwentyOffersRevivalForNineSecondsThenCountsDownToNinet
   StartAtWave(20, 20);
   Frames(30);
   KillHero();
-  ASSERT_TRUE(RunUntil([&] { return State() == GameState::WAIT; }, 60));
+  // The hero's death plays for 2 s before the wave counts as lost.
+  ASSERT_TRUE(RunUntil([&] { return State() == GameState::WAIT; }, 60 * 3));
   const double lost = Now();
   // Past the first half second the window opens: the lost wave is already moved back.
   Frames(40);
@@ -86,7 +87,8 @@ TEST_F(BattleTest, ALossAtTheStartOfATenWaveGroupReplaysThatWave) {
   StartAtWave(21, 21);
   Frames(30);
   KillHero();
-  ASSERT_TRUE(RunUntil([&] { return State() == GameState::WAIT; }, 60));
+  // The hero's death plays for 2 s before the wave counts as lost.
+  ASSERT_TRUE(RunUntil([&] { return State() == GameState::WAIT; }, 60 * 3));
   ASSERT_TRUE(RunUntilPlay(60 * 20));
   EXPECT_EQ(dm->m_nNowWave, 21);
   EXPECT_EQ(battle::GameMain::WaveAfterLoss(11), 11);

@@ -95,6 +95,9 @@ class IEffects {
   virtual void PlayEffect(DefineEnum::EffectType type, engine::Vec3 localPosition) = 0;
   // An interface effect on an anchor object.
   virtual void UIEffect(DefineEnum::EffectType type, engine::GameObject* anchor) = 0;
+  // The icon and count of a picked-up material or rune over the hero; nothing by default.
+  virtual void ItemGetHudEffect(engine::GameObject* /*hero*/, int32_t /*material*/, int32_t /*count*/) {}
+  virtual void RuneGetHudEffect(engine::GameObject* /*hero*/, DefineEnum::RuneType /*type*/, int32_t /*count*/) {}
 };
 
 class IMenus {

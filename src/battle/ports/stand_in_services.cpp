@@ -35,6 +35,12 @@ class StandInEffects : public IEffects, Recorder {
   void EffectInitialize() override { Record("EffectInitialize"); }
   void PlayEffect(EffectType type, engine::Vec3) override { Record("PlayEffect " + Num(ToInt(type))); }
   void UIEffect(EffectType type, engine::GameObject*) override { Record("UIEffect " + Num(ToInt(type))); }
+  void ItemGetHudEffect(engine::GameObject*, int32_t material, int32_t count) override {
+    Record("ItemGetHudEffect " + Num(material) + " " + Num(count));
+  }
+  void RuneGetHudEffect(engine::GameObject*, RuneType type, int32_t count) override {
+    Record("RuneGetHudEffect " + Num(ToInt(type)) + " " + Num(count));
+  }
 };
 
 class StandInMenus : public IMenus, Recorder {

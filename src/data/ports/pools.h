@@ -22,8 +22,9 @@ class IPooledObject {
 };
 
 // A coin: flies to its counter and credits its value on arrival through
-// DataManager::CreditCoin, then deactivates itself. A coin that is deactivated or given a
-// new Init abandons its flight without crediting.
+// DataManager::CreditCoin, then deactivates itself. A coin that is deactivated, destroyed
+// or given a new Init while its value is owed (collected and flying, or an interface coin)
+// credits what it still carries at that moment; one carrying 0 credits nothing.
 class IPooledCoin : public IPooledObject {
  public:
   // Resets the timer and collected state and throws the coin with a push by kind.

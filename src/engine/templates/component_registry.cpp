@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/physics/physics_registration.h"
+#include "engine/skeleton/skeleton_registration.h"
 #include "engine/ui/toolkit_registration.h"
 
 namespace engine::templates {
@@ -23,11 +24,12 @@ Registry& Reg() {
   return r;
 }
 
-// The toolkit's own widgets and the physics components are registered on first use rather
-// than by static registrars, so a template can name them even when no code refers to their
-// classes.
+// The toolkit's own widgets, the physics components and the skeleton are registered on
+// first use rather than by static registrars, so a template can name them even when no code
+// refers to their classes.
 void EnsureToolkit() {
-  static const bool done = (ui::RegisterToolkitComponents(), RegisterPhysicsComponents(), true);
+  static const bool done =
+      (ui::RegisterToolkitComponents(), RegisterPhysicsComponents(), RegisterSkeletonComponents(), true);
   (void)done;
 }
 

@@ -1,0 +1,11 @@
+#include "battle/battle_sounds.h"
+
+#include "data/data_manager.h"
+
+namespace battle_sound {
+
+void Play(const DataManager& dm, OrvSound::eSound sound, float volume, float pitch) {
+  if (auto player = dm.BattlePorts.sound.lock()) player->PlaySound(static_cast<int32_t>(sound), false, volume, pitch);
+}
+
+}  // namespace battle_sound

@@ -1,0 +1,58 @@
+#include "battle/combat_terms.h"
+
+#include <cmath>
+
+#include "battle/game_main.h"
+#include "data/data_manager.h"
+#include "data/orv_status.h"
+#include "engine/skeleton/skeleton_animation.h"
+#include "engine/ui/widget.h"  // before the slider, whose inline setters need it
+#include "engine/ui/slider.h"
+
+namespace combat {
+
+namespace {
+const DefineStruct::HeroSkillData* Skill(const DataManager& dm, DefineEnum::SkillType skill) {
+  const auto index = static_cast<size_t>(DefineEnum::ToInt(skill));
+  return index < dm.m_vHeroSkillData.size() ? dm.m_vHeroSkillData[index].get() : nullptr;
+}
+}  // namespace
+
+bool SkillActive(const DataManager& dm, DefineEnum::SkillType skill) {
+  const auto* s = Skill(dm, skill);
+  return s && s->bSkillUseFlag;
+}
+
+float SkillAbility(const DataManager& dm, DefineEnum::SkillType skill) {
+  const auto* s = Skill(dm, skill);
+  return s ? s->fSkillAbility : 0.f;
+}
+
+bool NormalMode(const DataManager& dm) { return dm.eGameMode == DefineEnum::GameMode::Single; }
+
+float UsableAttackSpeed(float attackSpeed) {
+  return std::isfinite(attackSpeed) && attackSpeed > kMinAttackSpeed ? attackSpeed : kMinAttackSpeed;
+}
+
+bool Dying(DefineEnum::CharacterState state) {
+  return state == DefineEnum::CharacterState::DYING || state == DefineEnum::CharacterState::DIE;
+}
+
+void PlayAnimation(engine::SkeletonAnimation* animation, const char* name, bool loop, float timeScale) {
+  if (!animation) return;
+  animation->RestartAnimation(0, name, loop);
+  animation->timeScale = timeScale;
+}
+
+void PlayEffect(DefineEnum::EffectType type, engine::Vec3 localPosition) {
+  if (const battle::GameMain* gm = battle::GameMain::Current(); gm && gm->services.effects)
+    gm->services.effects->PlayEffect(type, localPosition);
+}
+
+void ShowHp(engine::ui::Slider* slider, const OrvStatus& stat) {
+  if (!slider) return;
+  const float max = static_cast<float>(stat.HPMax());
+  slider->SetValue(max > 0.f ? static_cast<float>(stat.HP()) / max : 0.f);
+}
+
+}  // namespace combat

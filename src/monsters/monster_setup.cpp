@@ -1,0 +1,211 @@
+// A monster's stats from its table row, its rage roll, its missile template and its place
+// on one of the five lanes.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <initializer_list>
+#include <string>
+
+#include "battle/hero_object.h"
+#include "data/common_header.h"
+#include "data/data_manager.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/saturate.h"
+#include "engine/skeleton/skeleton_animation.h"
+#include "engine/templates/template_cache.h"
+#include "engine/ui/label.h"
+#include "framework/util/util.h"
+#include "monsters/monster_kinds.h"
+#include "monsters/monster_object.h"
+
+using DefineEnum::CharacterState;
+using DefineEnum::GameMode;
+using DefineEnum::MonsterType;
+
+namespace {
+
+constexpr float kCrazyAttack = 3.f;
+constexpr int64_t kCrazyHp = 3;
+constexpr int32_t kCrazyGold = 2;
+constexpr float kCrazyScale = 1.1f;
+
+constexpr float kSpawnDesignX = 800.f;
+constexpr float kLaneBaseY = 820.f;
+constexpr float kLaneStepY = 22.f;
+constexpr float kSkyDownDesignY = 960.f;
+constexpr float kLaneDepthStep = 0.001f;
+constexpr int32_t kBossLane = 3;
+
+struct MissileRows {
+  std::initializer_list<int32_t> rows;
+  const char* name;
+};
+
+// Missile templates by row within the tier.
+const std::array<MissileRows, 9> kMissileRows{{
+    {{1, 3, 6, 11, 13}, "HornMissile"},
+    {{18, 20, 23, 28, 30}, "TreeMissile"},
+    {{35, 37, 40, 45, 47}, "CactusMissile"},
+    {{52, 54, 57, 62, 64}, "ArcherMissile"},
+    {{69, 71, 74, 79, 81}, "DarkKnightMissile"},
+    {{86, 88, 91, 96, 98, 101}, "LancerMissile"},
+    {{103, 105, 108, 113, 115, 118}, "MiniDragonMissile"},
+    {{120, 122, 125, 130, 134}, "DarkElfMissile"},
+    {{154, 156, 159, 164, 166}, "SuccubusMissile"},
+}};
+
+int64_t Revised(int64_t value, float factor) {
+  return engine::SaturateCast<int64_t>(static_cast<float>(value) * factor);
+}
+
+float LaneDesignY(int32_t lane) { return kLaneBaseY + kLaneStepY * static_cast<float>(lane); }
+
+// Lane 1, the front row, is the largest: 0.96 down to 0.80 on lane 5.
+float LaneScaleFactor(int32_t lane) { return 1.f - CommonHeader::MonsterScaleToGround * static_cast<float>(lane); }
+
+}  // namespace
+
+void MonsterObject::CrazySetting() {
+  CrazyMonster = engine::Random::Range(0, 100) < CommonHeader::CrazyMonsterPercent && !bBossMonsterFlag;
+}
+
+void MonsterObject::ApplyStatRow(const DefineStruct::MonsterStat& row) {
+  sMonsterStat = row;
+  m_Stat.SetAttSpeed(row.fAttSpeed);
+  m_Stat.SetCoolTime(row.fCoolTime);
+  fCoolTime = m_Stat.CoolTime();
+  m_Stat.SetDef(static_cast<float>(row.nDef));
+  m_Stat.SetCritical(static_cast<float>(row.nCtp) * 0.01f);
+  m_Stat.SetCriticalPercent(static_cast<float>(row.nCt));
+  m_Stat.SetDex(static_cast<float>(row.nDex));
+  m_Stat.SetMoveSpeed(row.nMove * 0.001f);
+  RunAnimationSpeed = row.nMoveAniSpeed;
+  m_Stat.SetDropItemIndex(row.nDropItemIndex);
+  m_Stat.SetDropItemCount(row.nDropItemCount);
+  m_Stat.SetDropItemPercent(static_cast<float>(row.nDropItemPercent));
+  m_Stat.SetDropGoldMin(row.nGoldMin);
+  m_Stat.SetDropGoldMax(row.nGoldMax);
+  m_Stat.SetCharacterName(row.strMonsterName);
+  m_Stat.SetMissileName(row.strMissilePrefabName);
+  ShowMin = row.nShowMin;
+  ShowMax = row.nShowMax;
+  m_eMonsterType = row.eType;
+  if (!monster_kind::Known(m_eMonsterType))
+    engine::log::Warning("monster row " + std::to_string(row.nIndex) + " has the unknown kind " +
+                         std::to_string(DefineEnum::ToInt(m_eMonsterType)) + "; it fights as a Normal monster");
+  m_nIndex = row.nIndex;
+  if (engine::ui::Label* label = MonsterIndexLabel.get()) label->SetText(std::to_string(m_nIndex));
+
+  // The gap to the hero before placement, for the arcs of the throwers.
+  const battle::HeroObject* hero = Hero();
+  const float heroX = hero ? hero->gameObject()->localPosition().x : 0.f;
+  m_fConstGap = std::fabs(heroX) + gameObject()->localPosition().x;
+}
+
+void MonsterObject::LoadMissileTemplate() {
+  // Later tiers number their rows on from 170; they throw what their first-tier row throws.
+  const int32_t row = m_nIndex % data::kMonsterRowsPerTier;
+  MissileObject.reset();
+  for (const MissileRows& entry : kMissileRows)
+    if (std::find(entry.rows.begin(), entry.rows.end(), row) != entry.rows.end())
+      MissileObject = engine::templates::TemplateCache::Load(std::string("Prefab/Object/MonsterMissile/") + entry.name);
+}
+
+void MonsterObject::SetUpStat(const DefineStruct::MonsterStat& row) {
+  const DataManager* dm = DM();
+  if (!dm) return;
+  ApplyStatRow(row);
+  if (dm->eGameMode == GameMode::Boss) {
+    m_Stat.SetHP(row.nHp);
+    m_Stat.SetAtt(row.nAtt);
+  } else {
+    m_Stat.SetHP(Revised(row.nHp, row.HpRevisionValue));
+    m_Stat.SetAtt(Revised(row.nAtt, row.AttRevisionValue));
+  }
+  m_Stat.SetHPMax(m_Stat.HP());
+
+  PlayAnimation("walking", true, fFreezeMoveSpeedAnimationBackup * RunAnimationSpeed * dm->GameSpeed);
+  if (engine::SkeletonAnimation* anim = AnimationObject.get()) {
+    anim->SetSkin(row.strPrefabSkinName);
+    anim->SetSlotsToSetupPose();
+  }
+  m_Stat.SetNowCoolTime(fCoolTime);
+  if (engine::ui::Label* label = AttackLabel.get()) label->SetText(std::to_string(m_Stat.Att()));
+
+  SetupStartPosition();
+  if (engine::SkeletonAnimation* anim = AnimationObject.get())
+    if (const auto data = anim->GetSkeletonData()) SpriteHeight = data->width;
+
+  if (CrazyMonster) {
+    m_Stat.SetAtt(engine::SaturateCast<int64_t>(static_cast<float>(m_Stat.Att()) * kCrazyAttack));
+    m_Stat.SetHPMax(engine::SaturateMul(m_Stat.HPMax(), kCrazyHp));
+    m_Stat.SetHP(m_Stat.HPMax());
+    m_Stat.SetDropGoldMin(engine::SaturateNarrow<int32_t>(int64_t{m_Stat.DropGoldMin()} * kCrazyGold));
+    m_Stat.SetDropGoldMax(engine::SaturateNarrow<int32_t>(int64_t{m_Stat.DropGoldMax()} * kCrazyGold));
+    gameObject()->SetLocalScale(gameObject()->localScale() * kCrazyScale);
+  }
+  LoadMissileTemplate();
+}
+
+void MonsterObject::AddCharacterSetUpStat(const DefineStruct::MonsterStat& row) {
+  const DataManager* dm = DM();
+  if (!dm) return;
+  ApplyStatRow(row);
+  m_Stat.SetAtt(row.nAtt);
+  m_Stat.SetHP(row.nHp);
+  m_Stat.SetHPMax(m_Stat.HP());
+  PlayAnimation("walking", true, RunAnimationSpeed * dm->GameSpeed);
+  if (engine::SkeletonAnimation* anim = AnimationObject.get()) {
+    anim->SetSkin(row.strPrefabSkinName);
+    anim->SetSlotsToSetupPose();
+  }
+  LoadMissileTemplate();
+}
+
+void MonsterObject::SetupStartPosition() {
+  DataManager* dm = DM();
+  Util* utility = Util::instance();
+  if (!dm || !utility) return;
+  const Util& util = *utility;
+  engine::GameObject& self = *gameObject();
+  CreateGround = dm->eGameMode == GameMode::Boss ? kBossLane : engine::Random::Range(1, data::kMonsterLaneCount + 1);
+  const size_t lane = static_cast<size_t>(CreateGround - 1);
+  // A kind the tables do not know walks in like a Normal monster rather than standing off
+  // its lane for ever; the SmallDevils copies are placed by their maker.
+  const bool walks = monster_kind::WalkingKind(m_eMonsterType) || !monster_kind::Known(m_eMonsterType);
+
+  if (walks) {
+    if (ShowMin == 0) util.setPosition(&self, {kSpawnDesignX, LaneDesignY(CreateGround), dm->MonsterZlayer[lane]});
+    const float factor = LaneScaleFactor(CreateGround);
+    const engine::Vec3 scale = self.localScale();
+    self.SetLocalScale({scale.x * factor, scale.y * factor, scale.z});
+  } else if (m_eMonsterType == MonsterType::GroundUp) {
+    SetState(CharacterState::SHOWCEREMONY);
+    const float x = static_cast<float>(engine::Random::Range(ShowMin, ShowMax));
+    scaleY = self.localScale().y;
+    util.setPosition(&self, {x, LaneDesignY(CreateGround), self.localPosition().z});
+    const engine::Vec3 scale = self.localScale();
+    util.setScale(&self, {scale.x, 0.f, scale.z});
+  } else if (m_eMonsterType == MonsterType::SkyDown) {
+    SetState(CharacterState::SHOWCEREMONY);
+    const float x = static_cast<float>(engine::Random::Range(ShowMin, ShowMax));
+    util.setPosition(&self, {x, kSkyDownDesignY, self.localPosition().z});
+  }
+  dm->MonsterZlayer[lane] += kLaneDepthStep;
+
+  if (battle::HeroObject* hero = Hero(); hero && hero->Stat().CharacterState() == CharacterState::DIE) MonsterStop();
+}
+
+void MonsterObject::EndEntryAtOnce() {
+  engine::GameObject& self = *gameObject();
+  const engine::Vec3 at = self.localPosition();
+  self.SetLocalPosition({at.x, Util::UserToWorldPosition({0.f, LaneDesignY(CreateGround), 0.f}).y, at.z});
+  if (m_eMonsterType == MonsterType::GroundUp) {
+    const engine::Vec3 scale = self.localScale();
+    self.SetLocalScale({scale.x, scaleY, scale.z});
+  }
+  // Placed while the hero was dead, it was stopped in its ceremony: it walks on after a revival.
+  if (State() == CharacterState::SHOWCEREMONY) SetState(CharacterState::MOVE);
+  if (BackupStat == CharacterState::SHOWCEREMONY) BackupStat = CharacterState::MOVE;
+}
