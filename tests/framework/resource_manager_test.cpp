@@ -149,13 +149,6 @@ TEST_F(ResourceManagerTest, ABossTemplateStaysUntilAWaveWithoutItsIndex) {
   EXPECT_EQ(rm->GetMonsterObject(12), nullptr);
 }
 
-// What the monsters' templates need of the skeleton component, registered here until the
-// game registers it (with the same field name; this one is then ignored).
-[[maybe_unused]] const bool kSkeletonRegistered = engine::templates::ComponentRegistry::Register<engine::SkeletonAnimation>(
-    "SkeletonAnimation", [](engine::templates::TypeBuilder<engine::SkeletonAnimation>& r) {
-      r.Setter("skeletonDataPath", &engine::SkeletonAnimation::SetSkeletonData);
-    });
-
 TEST_F(ResourceManagerTest, TheGameStatesSkeletonPreloadWalksTheCache) {
   SetWave({5, 9});  // a slime without a skeleton, a bat with one
   rm->GameStartMonsterObjectInitialize();  // the cache takes the game state here

@@ -17,7 +17,7 @@ namespace {
 
 constexpr std::string_view kSpriteFolder = "Sprite/";
 constexpr std::string_view kSkeletonComponent = "SkeletonAnimation";
-constexpr std::string_view kSkeletonPathField = "skeletonDataPath";
+constexpr std::string_view kSkeletonPathField = "skeletonData";  // as the skeleton component registers it
 
 void LoadSkeletonsOf(const engine::templates::NodeDesc& node) {
   for (const auto& c : node.components) {

@@ -63,7 +63,7 @@ class ResourceManager : public data::IMonsterTemplates, public std::enable_share
   // The game state's skeleton preload walks the monster cache through these.
   size_t MonsterTemplateCount() const override { return MonsterObjectList.size(); }
   // Loads the skeleton data named by every SkeletonAnimation of template i (its string
-  // field "skeletonDataPath"), so that the first monster of the kind does not wait for it.
+  // field "skeletonData"), so that the first monster of the kind does not wait for it.
   void LoadSkeletonData(size_t i) override;
 
   TemplateRef GameCoinObject;
