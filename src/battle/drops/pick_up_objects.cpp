@@ -32,12 +32,12 @@ engine::GameObject* HeroNode(const DataManager& dm) {
 
 void PickUpObject::Update() {
   Drift(engine::Time::deltaTime());
-  if (!Complete && PastPickUpLine()) Collect(PickUpSeconds(), Counter());
+  if (!Complete && PastPickUpLine()) Collect(m_fPickUpSeconds, m_vCounter);
 }
 
 void PickUpObject::ThrowOnField(bool boss) { Throw(FieldThrowForce(boss)); }
 
-void PickUpObject::Gather() { FastCollect(Counter()); }
+void PickUpObject::Gather() { FastCollect(m_vCounter); }
 
 void PickUpObject::PlayGetSound(DataManager& dm) const {
   battle_sound::Play(dm, OrvSound::eSound::item_get, kGetVolume);

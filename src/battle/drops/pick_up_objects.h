@@ -20,6 +20,9 @@ namespace battle {
 
 class PickUpObject : public DropObject {
  public:
+  // A pick-up flies `pickUpSeconds` to its counter after passing the line.
+  PickUpObject(float pickUpSeconds, engine::Vec3 counter) : m_fPickUpSeconds(pickUpSeconds), m_vCounter(counter) {}
+
   void Update() override;
 
  protected:
@@ -29,8 +32,6 @@ class PickUpObject : public DropObject {
   void ThrowOnField(bool boss);
   void Gather();
 
-  virtual float PickUpSeconds() const = 0;
-  virtual engine::Vec3 Counter() const = 0;
   // The game-state object's list of this kind of pick-up.
   virtual ObjectList& List(DataManager& dm) const = 0;
   // The arrival's sound.
@@ -41,12 +42,16 @@ class PickUpObject : public DropObject {
 
  private:
   void LeaveList();
+
+  float m_fPickUpSeconds;
+  engine::Vec3 m_vCounter;
 };
 
 class ItemObject : public PickUpObject, public data::IItemObject {
   QB_COMPONENT(ItemObject)
 
  public:
+  ItemObject() : PickUpObject(0.1f, kItemCounter) {}
   void Init(int32_t ItemIndex, int32_t MonsterIndex, bool boss) override;
   void FastGetItem() override { Gather(); }
 
@@ -56,8 +61,6 @@ class ItemObject : public PickUpObject, public data::IItemObject {
   int32_t m_nMonsterIndex = 0;
 
  protected:
-  float PickUpSeconds() const override { return 0.1f; }
-  engine::Vec3 Counter() const override { return kItemCounter; }
   ObjectList& List(DataManager& dm) const override;
   void Credit(DataManager& dm, bool arrived) override;
 };
@@ -66,6 +69,7 @@ class RuneObject : public PickUpObject, public data::IRuneObject {
   QB_COMPONENT(RuneObject)
 
  public:
+  RuneObject() : PickUpObject(0.1f, kItemCounter) {}
   void Init(DefineEnum::RuneType eType, int32_t Count, bool boss) override;
   void FastGetItem() override { Gather(); }
 
@@ -74,8 +78,6 @@ class RuneObject : public PickUpObject, public data::IRuneObject {
   int32_t RuneCount = 0;
 
  protected:
-  float PickUpSeconds() const override { return 0.1f; }
-  engine::Vec3 Counter() const override { return kItemCounter; }
   ObjectList& List(DataManager& dm) const override;
   void Credit(DataManager& dm, bool arrived) override;
 };
@@ -84,6 +86,7 @@ class TicketObject : public PickUpObject, public data::ITicketObject {
   QB_COMPONENT(TicketObject)
 
  public:
+  TicketObject() : PickUpObject(0.7f, kTicketCounter) {}
   void Init(int32_t Count, bool boss) override;
   void FastGetItem() override { Gather(); }
 
@@ -91,8 +94,6 @@ class TicketObject : public PickUpObject, public data::ITicketObject {
   int32_t RuneCount = 0;
 
  protected:
-  float PickUpSeconds() const override { return 0.7f; }
-  engine::Vec3 Counter() const override { return kTicketCounter; }
   ObjectList& List(DataManager& dm) const override;
   void Credit(DataManager& dm, bool arrived) override;
 };
