@@ -43,10 +43,6 @@ class ToolkitLabelWriter : public data::ILabelWriter {
   }
 };
 
-void Show(const ObjectRef& obj, bool shown) {
-  if (engine::GameObject* g = obj.get()) g->SetActive(shown);
-}
-
 constexpr std::array<const char*, kBuffButtonCount> kBuffButtonKeys{
     "buffButtonLabel_AutoSkill", "buffButtonLabel_AutoFairyAttack", "buffButtonLabel_AutoFairyHeal",
     "buffButtonLabel_GameSpeed", "buffButtonLabel_Gold2X"};
@@ -261,13 +257,7 @@ void GameMain::Start() {
                           std::to_string(tickets) + "[-]");
   ShowTouchHints(false, false);
 
-  for (size_t i = 0; i < refs.LoadingTweenPos.size(); ++i) {
-    engine::ui::TweenPosition* tween = refs.LoadingTweenPos[i].get();
-    if (!tween) continue;
-    const auto* sprite = tween->gameObject()->GetComponent<engine::ui::Widget>();
-    const float w = sprite ? static_cast<float>(sprite->width()) : 0.f;
-    tween->from = i == 0 ? engine::Vec3{-w, 0, 0} : engine::Vec3{w + 1, 0, 0};
-  }
+  ArmCurtains();
   StartCoroutine(DelayedBanner(), "BannerPopupDelay");
   if (services.ads) services.ads->ChangeBottomBannerState(false);
   if (services.offerwall) services.offerwall->Init();

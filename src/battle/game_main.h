@@ -112,6 +112,7 @@ class GameMain : public engine::Component,
   void CreateTreasureBox();
   void BossSpriteReset();
   void StartWelcome(bool isStoryPopup);
+  void StartSpeechBubble();
   void StartSideRoutines();
   bool SkillButtonIsComplete(int32_t skill) const;
   void SkillButtonUseSkill(int32_t skill);
@@ -218,6 +219,9 @@ class GameMain : public engine::Component,
   void HideRevivalButtons();
   void ShowTouchHints(bool left, bool right);
   void SetNextButtonSprite(std::string_view sprite);
+
+  // The two loading curtains start from just off screen: -w and w + 1, w their widths.
+  void ArmCurtains();
 
   // Revival.
   void CommonRevival();

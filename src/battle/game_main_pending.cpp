@@ -121,6 +121,7 @@ void GameMain::BossSpriteReset() {}
 // The welcome story, the fairies' hovering, the play-reward countdown and the tab loading.
 void GameMain::StartWelcome(bool /*isStoryPopup*/) {}
 void GameMain::StartSideRoutines() {}
+void GameMain::StartSpeechBubble() {}
 
 // Skill buttons: none is ready to fire by itself yet.
 bool GameMain::SkillButtonIsComplete(int32_t /*skill*/) const { return false; }

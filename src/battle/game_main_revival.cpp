@@ -99,16 +99,23 @@ void GameMain::AutoUpgradeButtonClick() {
   PlaySound(sound::SFX_Button_Press);
 }
 
-void GameMain::LoadingPageStart() {
+void GameMain::ArmCurtains() {
   for (size_t i = 0; i < refs.LoadingTweenPos.size(); ++i) {
     engine::ui::TweenPosition* tween = refs.LoadingTweenPos[i].get();
     if (!tween) continue;
     const auto* sprite = tween->gameObject()->GetComponent<engine::ui::Widget>();
     const float w = sprite ? static_cast<float>(sprite->width()) : 0.f;
     tween->from = i == 0 ? engine::Vec3{-w, 0, 0} : engine::Vec3{w + 1, 0, 0};
-    tween->ResetToBeginning();
-    tween->PlayForward();
   }
+}
+
+void GameMain::LoadingPageStart() {
+  ArmCurtains();
+  for (const auto& curtain : refs.LoadingTweenPos)
+    if (engine::ui::TweenPosition* tween = curtain.get()) {
+      tween->ResetToBeginning();
+      tween->PlayForward();
+    }
   loadingTime = Now();
   DM->m_eGameState = GameState::LoadingFadeIn;
 }

@@ -17,10 +17,6 @@ namespace battle {
 
 namespace {
 
-void Show(const ObjectRef& obj, bool shown) {
-  if (engine::GameObject* g = obj.get()) g->SetActive(shown);
-}
-
 constexpr float kClearSeconds = 2.5f;
 constexpr float kCurtainExtraSeconds = 1.f;
 
@@ -36,8 +32,13 @@ void GameMain::SingleUpdate() {
   HeroObject* hero = Hero.get();
   const float gameFrame = engine::Time::deltaTime() * DM->GameSpeed;
   if (DM->m_eCountryCode == OrvCountryCode::KR) {
-    if (DM->m_fFiaryTipOpenTime > static_cast<float>(CommonHeader::FairyTipRepeatTime) && DM->m_nLastPlayWave > 5)
+    if (DM->m_fFiaryTipOpenTime > static_cast<float>(CommonHeader::FairyTipRepeatTime) && DM->m_nLastPlayWave > 5) {
       DM->m_fFiaryTipOpenTime = 0.f;
+      if (engine::GameObject* bubble = SpeechBubble.get()) {
+        if (auto* label = bubble->GetComponentInChildren<engine::ui::Label>(true)) label->SetText(DM->GetFairyTipText());
+        StartSpeechBubble();
+      }
+    }
     if (DM->m_eGameState == GameState::PLAY && hero && hero->stat().HPMax() > 0) {
       const float f = static_cast<float>(hero->stat().HP()) / static_cast<float>(hero->stat().HPMax());
       if (f < CommonHeader::DeathAfterLiveAchievementPercentMin) {
@@ -53,13 +54,9 @@ void GameMain::SingleUpdate() {
   switch (DM->m_eGameState) {
     case GameState::PLAY:
       if (LoadingFinishFlag) {
-        for (size_t i = 0; i < refs.LoadingTweenPos.size(); ++i)
-          if (engine::ui::TweenPosition* tween = refs.LoadingTweenPos[i].get()) {
-            const auto* sprite = tween->gameObject()->GetComponent<engine::ui::Widget>();
-            const float w = sprite ? static_cast<float>(sprite->width()) : 0.f;
-            tween->from = i == 0 ? engine::Vec3{-w, 0, 0} : engine::Vec3{w + 1, 0, 0};
-            tween->PlayReverse();
-          }
+        ArmCurtains();
+        for (const auto& curtain : refs.LoadingTweenPos)
+          if (engine::ui::TweenPosition* tween = curtain.get()) tween->PlayReverse();
         LoadingFinishFlag = false;
       }
       MonsterCreateProcess();

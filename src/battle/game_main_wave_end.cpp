@@ -16,10 +16,6 @@ namespace battle {
 
 namespace {
 
-void Show(const ObjectRef& obj, bool shown) {
-  if (engine::GameObject* g = obj.get()) g->SetActive(shown);
-}
-
 constexpr double kFirstWaitSeconds = 0.5;
 constexpr float kRevivalWindowSeconds = 9.f;
 constexpr float kCountdownSeconds = 3.f;

@@ -14,15 +14,6 @@ namespace battle {
 
 namespace {
 
-void Show(const ObjectRef& obj, bool shown) {
-  if (engine::GameObject* g = obj.get()) g->SetActive(shown);
-}
-
-bool Shown(const ObjectRef& obj) {
-  const engine::GameObject* g = obj.get();
-  return g && g->activeSelf();
-}
-
 // Entries of the unlock table by what their lock does once reached.
 enum class UnlockKind { ShowObject, Nothing, HideLock, HideLockBehindTabs, HideBossLock };
 

@@ -99,4 +99,13 @@ struct MainSceneRefs {
   SpriteRef AttackButtonSprite, HealButtonSprite;
 };
 
+// Shows or hides a scene object; a missing one is skipped.
+inline void Show(const ObjectRef& obj, bool shown) {
+  if (engine::GameObject* g = obj.get()) g->SetActive(shown);
+}
+inline bool Shown(const ObjectRef& obj) {
+  const engine::GameObject* g = obj.get();
+  return g && g->activeSelf();
+}
+
 }  // namespace battle

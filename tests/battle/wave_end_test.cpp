@@ -115,3 +115,48 @@ TEST_F(BattleTest, WithoutAutomaticNextWaveAWonWaveWaitsForTheButton) {
 
 }  // namespace
 }  // namespace battletest
+
+namespace battletest {
+namespace {
+
+using DefineEnum::GameState;
+
+// A won wave from `wave`, killing as the monsters come; back in PLAY on the next wave.
+void WinFrom(BattleTest& t, int32_t wave, int32_t highest) {
+  t.StartAtWave(wave, highest);
+  t.log->calls.clear();  // what the start button's own wave set-up asked
+  ASSERT_TRUE(t.WinRunningWave());
+  ASSERT_TRUE(t.RunUntilPlay());
+}
+
+TEST_F(BattleTest, AWinPastTheHighestWaveReportsItAndTheReviewPromptComesOnce) {
+  StartScene();
+  WinFrom(*this, 20, 20);
+  EXPECT_EQ(log->Count("SetLeaderBoardScore"), 2) << "the kill score, then the new highest wave";
+  EXPECT_TRUE(log->Has("SetLeaderBoardScore  21")) << "the wave leaderboard's id is an empty setting here";
+  EXPECT_EQ(log->Count("CreatePopup ReviewPopup"), 1);
+  EXPECT_TRUE(dm->bReviewPopupCompleteFlag);
+
+  ASSERT_TRUE(WinRunningWave());
+  ASSERT_TRUE(RunUntilPlay());
+  EXPECT_EQ(log->Count("CreatePopup ReviewPopup"), 1) << "once per save";
+}
+
+TEST_F(BattleTest, ReplayingBelowTheHighestWaveReportsNoNewHighest) {
+  StartScene();
+  WinFrom(*this, 12, 30);
+  EXPECT_EQ(dm->m_nNowWave, 14);
+  EXPECT_EQ(log->Count("SetLeaderBoardScore"), 1) << "only the kill score";
+}
+
+TEST_F(BattleTest, EnteringANewWorldPlaysItsStory) {
+  StartScene();
+  dm->m_nLastPlayWave = 100;
+  dm->Storyinitialize();
+  WinFrom(*this, 100, 100);
+  EXPECT_EQ(log->Count("PlayStory 1"), 1) << "the story of world 2";
+  EXPECT_FALSE(dm->m_bGamePause) << "no story popup opened, so nothing was paused";
+}
+
+}  // namespace
+}  // namespace battletest
