@@ -48,10 +48,13 @@ bool DropObject::CreditIfDue() {
 }
 
 DataManager* DropObject::State() {
-  if (DataManager* dm = m_DM.get()) return dm;
-  DataManager* dm = framework::ExistingDataManager();
-  m_DM = engine::MakeHandle(dm);
-  return dm;
+  DataManager* dm = m_DM.get();
+  if (!dm) {
+    dm = framework::ExistingDataManager();
+    m_DM = engine::MakeHandle(dm);
+  }
+  // A state object going down with the engine takes no more credits.
+  return dm && !dm->gameObject()->destroyRequested() ? dm : nullptr;
 }
 
 float DropObject::RollForce(int min, int max) { return static_cast<float>(engine::Random::Range(min, max + 1)); }
