@@ -18,6 +18,7 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
+#include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 
@@ -100,6 +101,16 @@ class MonsterObject : public engine::Component, public data::IMonster {
   engine::Routine DieMotion();
   engine::Routine AttackProcess();
   engine::Routine HpGaugeHide();
+  // The self-destruction of the SuicideBombing kind, started by its reaction to a hit.
+  engine::Routine SuicideBombing();
+  // The hit flash of a hero blow: the tint turns orange and back.
+  engine::Routine DamageEffect();
+  // A short push back and return; offered, nothing in the battle starts it.
+  engine::Routine AttackNuckBackAnimation();
+
+  // The companion gold of a projectile hit of `Damage` points.
+  void FairyDamageBonusGold(float Damage);
+  void EndInvinchible();
 
   // The routine a kind runs (by name); a kind the tables do not know runs the melee routine.
   std::string KindRoutineName() const;
@@ -176,6 +187,8 @@ class MonsterObject : public engine::Component, public data::IMonster {
   void AttackStep(float gameTime);
   void WalkStep(float gameTime);
   void DyingStep();
+  // The coins (normal mode) and ticket of a monster going out.
+  void DropGoldAndTicket();
   // Until the entry ceremonies have routines of their own: the monster stands on its lane
   // at full height at once and walks in like a melee monster.
   void EndEntryAtOnce();
@@ -191,7 +204,22 @@ class MonsterObject : public engine::Component, public data::IMonster {
   // The hero-blow, projectile and area intakes share one path; see DamageMonster.
   enum class HitPath { HeroBlow, Projectile, Area };
   void TakeHit(HitPath path, float damage, bool critical, bool oneShot, bool bonusMissile);
+  // What a projectile meets before anything else: true when the kind turns it away.
+  bool TurnsAwayProjectile();
+  // The damage text and effects of a hero blow that landed for `taken` points.
+  void ShowHeroBlow(int32_t taken, bool critical, bool oneShot);
   void DeathStep();
+  // The kind's reaction to a hit, after the death step.
+  void ReactToHit(HitPath path);
+  bool Revive(HitPath path);
+  void BecomeInvincible(DefineEnum::EffectType effect, float seconds);
+  // The rest of a finished explosion: out of the lists, coins, ticket, counts, gone.
+  void EndByExplosion();
+
+  // Presentation through the battle's effect manager; skipped while it is absent.
+  void Words(const char* textKey);
+  void AttachEffect(DefineEnum::EffectType type);
+  void PlaceEffect(DefineEnum::EffectType type, engine::Vec3 localPosition);
 
   OrvStatus m_Stat;
   bool m_bTrigger = false;

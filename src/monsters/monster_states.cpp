@@ -113,8 +113,13 @@ void MonsterObject::DyingStep() {
   SetState(CharacterState::DIE);
   if (engine::Collider2D* box = m_BoxCollider.get()) box->SetEnabled(false);
   PlayAnimation("dead", false, bBossMonsterFlag ? kBossDeadSpeed : kDeadSpeed);
+  DropGoldAndTicket();
+}
+
+void MonsterObject::DropGoldAndTicket() {
   DataManager* dm = DM();
   if (!dm) return;
+  // The gold is rolled in every mode; only the normal mode drops it.
   const int32_t gold = engine::Random::Range(m_Stat.DropGoldMin(), m_Stat.DropGoldMax());
   if (dm->eGameMode != GameMode::Single) return;
   const engine::Vec3 at = gameObject()->localPosition();

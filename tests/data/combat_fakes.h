@@ -28,7 +28,50 @@ struct FakeEffects : data::IHudEffects {
   void HudEffect(DefineEnum::EffectType type, engine::GameObject* parent, int32_t value, bool /*critical*/) override {
     texts.push_back({type, parent, value});
   }
+  void PlayEffect(DefineEnum::EffectType type, engine::GameObject* parent, engine::GameObject* /*Target*/) override {
+    attached.push_back({type, parent});
+  }
+  void PlayEffect(DefineEnum::EffectType type, engine::Vec3 Target) override { placed.push_back({type, Target}); }
+  void SkillUseTextEffect(DefineEnum::EffectType type, engine::GameObject* parent, const std::string& text,
+                          bool /*Critical*/) override {
+    words.push_back({type, parent, text});
+  }
+  // Effects of one type, attached or placed.
+  int Count(DefineEnum::EffectType type) const {
+    int n = 0;
+    for (const auto& a : attached) n += a.type == type;
+    for (const auto& p : placed) n += p.type == type;
+    return n;
+  }
+  bool Said(const std::string& key) const {
+    for (const auto& w : words)
+      if (w.text == key) return true;
+    return false;
+  }
+  void Clear() {
+    texts.clear();
+    attached.clear();
+    placed.clear();
+    words.clear();
+  }
+
+  struct Attached {
+    DefineEnum::EffectType type;
+    engine::GameObject* parent;
+  };
+  struct Placed {
+    DefineEnum::EffectType type;
+    engine::Vec3 at;
+  };
+  struct Words {
+    DefineEnum::EffectType type;
+    engine::GameObject* parent;
+    std::string text;
+  };
   std::vector<HudText> texts;
+  std::vector<Attached> attached;
+  std::vector<Placed> placed;
+  std::vector<Words> words;
 };
 
 struct PlayedSound {

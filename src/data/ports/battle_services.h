@@ -5,8 +5,10 @@
 // is absent.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "data/define_enum.h"
+#include "engine/core/math.h"
 
 namespace engine {
 class GameObject;
@@ -21,6 +23,14 @@ class IHudEffects {
   // A floating number or text over `parent`.
   virtual void HudEffect(DefineEnum::EffectType type, engine::GameObject* parent, int32_t value,
                          bool critical) = 0;
+  // An effect attached to `parent` that follows `Target` (callers pass one object twice).
+  virtual void PlayEffect(DefineEnum::EffectType /*type*/, engine::GameObject* /*parent*/,
+                          engine::GameObject* /*Target*/) {}
+  // An effect placed at a local position of the battle layer.
+  virtual void PlayEffect(DefineEnum::EffectType /*type*/, engine::Vec3 /*Target*/) {}
+  // A monster's skill words (the text of a text key) over `parent`.
+  virtual void SkillUseTextEffect(DefineEnum::EffectType /*type*/, engine::GameObject* /*parent*/,
+                                  const std::string& /*text*/, bool /*Critical*/) {}
 };
 
 class ISoundPlayer {
