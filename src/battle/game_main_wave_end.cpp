@@ -5,6 +5,7 @@
 
 #include "battle/leaderboards.h"
 #include "data/data_manager.h"
+#include "data/orv_status.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
@@ -156,7 +157,14 @@ engine::Routine GameMain::GameReset(bool First) {
   DM->PerfectClearFlag = true;
   LoadingFinishFlag = true;
   DM->SaveDataFile();
-  engine::log::Debug("battle: wave " + std::to_string(DM->m_nNowWave) + " starts");
+  std::string hero;
+  if (!DM->HeroManager.empty())
+    if (const auto h = DM->HeroManager.front().lock()) {
+      const OrvStatus& st = h->Stat();
+      hero = ", hero hp " + std::to_string(st.HP()) + "/" + std::to_string(st.HPMax()) + " att " + std::to_string(st.Att()) +
+             " def " + std::to_string(static_cast<int64_t>(st.Def()));
+    }
+  engine::log::Debug("battle: wave " + std::to_string(DM->m_nNowWave) + " starts" + hero);
 }
 
 void GameMain::ShowNextWavePanel() {
