@@ -5,7 +5,6 @@
 #include "battle/game_main.h"
 #include "data/data_manager.h"
 #include "engine/core/input.h"
-#include "engine/ui/format.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/ui_test_driver.h"
 
@@ -66,22 +65,6 @@ void Autopilot::BeforeFrame() {
     m_releasePath = path;
     ++m_presses;
   }
-}
-
-RunSummary Summarise(long frames) {
-  RunSummary s;
-  s.frames = frames;
-  if (const battle::GameMain* gm = battle::GameMain::Current(); gm && gm->DM) {
-    s.nowWave = gm->DM->m_nNowWave;
-    s.lastPlayWave = gm->DM->m_nLastPlayWave;
-    s.gold = gm->DM->m_nGold;
-  }
-  return s;
-}
-
-std::string FormatSummary(const RunSummary& s) {
-  return engine::ui::Format("wave {0} (highest {1}), gold {2:#,##0}, frames {3}", s.nowWave, s.lastPlayWave, s.gold,
-                            s.frames);
 }
 
 }  // namespace app

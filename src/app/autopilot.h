@@ -28,14 +28,4 @@ class Autopilot : public engine::EngineModule {
   int m_presses = 0;
 };
 
-// What a run reached, for the line printed at its end.
-struct RunSummary {
-  int nowWave = 0;
-  int lastPlayWave = 0;
-  long long gold = 0;
-  long frames = 0;
-};
-RunSummary Summarise(long frames);
-std::string FormatSummary(const RunSummary& s);
-
 }  // namespace app

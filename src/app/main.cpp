@@ -9,9 +9,9 @@
 #include "app/autopilot.h"
 #include "app/installation_settings.h"
 #include "app/options.h"
+#include "app/run_state.h"
 #include "app/scenes.h"
 #include "battle/game_main.h"
-#include "data/data_manager.h"
 #include "engine/backend/headless/headless_backend.h"
 #include "engine/core/config.h"
 #include "engine/core/engine.h"
@@ -58,18 +58,6 @@ void InstallAudio(const app::Options& o) {
   engine::RecordingAudioDevice::Install(false);
 }
 
-// A battle that could not start stops the run (its controller shows why).
-bool BattleFailed() {
-  const battle::GameMain* gm = battle::GameMain::Current();
-  return gm && gm->startFailure;
-}
-
-// The wave is being played (its start has been saved).
-bool WaveReached(int wave) {
-  const battle::GameMain* gm = battle::GameMain::Current();
-  return wave > 0 && gm && gm->DM && gm->DM->m_nNowWave >= wave && gm->DM->m_eGameState == DefineEnum::GameState::PLAY;
-}
-
 // The frame loop; without a window, or with --auto, the autopilot presses the battle's
 // start and next buttons.
 long RunGame(engine::Engine& eng, const app::Options& o) {
@@ -79,8 +67,8 @@ long RunGame(engine::Engine& eng, const app::Options& o) {
   while (!eng.quitRequested() && (o.frames < 0 || frames < o.frames)) {
     eng.RunFrame();
     ++frames;
-    if (o.headless && BattleFailed()) break;
-    if (WaveReached(o.untilWave)) break;
+    if (o.headless && app::BattleFailed()) break;
+    if (app::WaveReached(o.untilWave)) break;
   }
   eng.world().BroadcastApplicationQuit();
   return frames;

@@ -14,8 +14,9 @@ TEST_F(HeadlessRunTest, PlaysFromAFreshSaveUntilTheWaveAndKeepsItsProgress) {
   ASSERT_EQ(first.exitCode, 0) << first.out;
   EXPECT_NE(first.out.find("wave 3 (highest 3), gold "), std::string::npos) << first.out;
 
-  // The save took the progress: the next run starts at wave 3 and stops once it is pressed on.
-  const CommandResult again = Run("--until-wave 3");
+  // The save took the progress: the next run starts at wave 3 and stops once it is pressed
+  // on (--waves is the other name of --until-wave).
+  const CommandResult again = Run("--waves 3");
   ASSERT_EQ(again.exitCode, 0) << again.out;
   const size_t frames = again.out.find("frames ");
   ASSERT_NE(frames, std::string::npos) << again.out;
