@@ -4,13 +4,14 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <optional>
 
-#include "app/headless_autopilot.h"
+#include "app/autopilot.h"
 #include "app/installation_settings.h"
 #include "app/options.h"
+#include "app/run_state.h"
 #include "app/scenes.h"
 #include "battle/game_main.h"
-#include "data/data_manager.h"
 #include "engine/backend/headless/headless_backend.h"
 #include "engine/core/config.h"
 #include "engine/core/engine.h"
@@ -57,28 +58,17 @@ void InstallAudio(const app::Options& o) {
   engine::RecordingAudioDevice::Install(false);
 }
 
-// A battle that could not start stops the run (its controller shows why).
-bool BattleFailed() {
-  const battle::GameMain* gm = battle::GameMain::Current();
-  return gm && gm->startFailure;
-}
-
-// The wave is being played (its start has been saved).
-bool WaveReached(int wave) {
-  const battle::GameMain* gm = battle::GameMain::Current();
-  return wave > 0 && gm && gm->DM && gm->DM->m_nNowWave >= wave && gm->DM->m_eGameState == DefineEnum::GameState::PLAY;
-}
-
-// The frame loop; without a window the autopilot presses the battle's start and next buttons.
+// The frame loop; without a window, or with --auto, the autopilot presses the battle's
+// start and next buttons.
 long RunGame(engine::Engine& eng, const app::Options& o) {
-  app::HeadlessAutopilot autopilot(eng);
+  std::optional<app::Autopilot> autopilot;
+  if ((o.headless || o.autoPlay) && o.demo.empty()) autopilot.emplace(eng);
   long frames = 0;
   while (!eng.quitRequested() && (o.frames < 0 || frames < o.frames)) {
-    if (o.headless && o.demo.empty()) autopilot.BeforeFrame();
     eng.RunFrame();
     ++frames;
-    if (o.headless && BattleFailed()) break;
-    if (WaveReached(o.untilWave)) break;
+    if (o.headless && app::BattleFailed()) break;
+    if (app::WaveReached(o.untilWave)) break;
   }
   eng.world().BroadcastApplicationQuit();
   return frames;
@@ -91,7 +81,9 @@ int main(int argc, char** argv) {
   CLI::App cli{"Quillbarrow: an idle defence game", "quillbarrow"};
   cli.add_flag("--headless", o.headless, "Run without a window (virtual clock)");
   cli.add_option("--frames", o.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
-  cli.add_option("--until-wave", o.untilWave, "Stop once wave W (or a later one) is being played")->check(CLI::PositiveNumber);
+  cli.add_flag("--auto", o.autoPlay, "Play by itself in the window too (headless always does)");
+  cli.add_option("--until-wave,--waves", o.untilWave, "Stop once wave W (or a later one) is being played")
+      ->check(CLI::PositiveNumber);
   cli.add_option("--seed", o.seed, "Seed of the random source");
   cli.add_option("--data-dir", o.dataDir, "Keep the save, settings, cache and external folders under DIR");
   cli.add_option("--config", o.configFile, "Installation settings file (key = value lines)")->check(CLI::ExistingFile);

@@ -8,6 +8,7 @@ namespace app {
 
 struct Options {
   bool headless = false;
+  bool autoPlay = false;  // the autopilot also plays in the window (headless always has it)
   long frames = -1;
   int untilWave = 0;  // 0: no wave limit
   std::optional<uint64_t> seed;

@@ -9,6 +9,7 @@
 #include "battle/hero_object.h"
 #include "data/common_header.h"
 #include "data/data_manager.h"
+#include "data/ledger_log.h"
 #include "data/save/save_loader.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -233,7 +234,9 @@ void GameMain::Start() {
   if (DM->m_bFirstPlayFlag) {
     StartWelcome(true);
     DM->m_bFirstPlayFlag = false;
-    DM->StoreAndAchievAddGold(50000);
+    constexpr int64_t kWelcomeGold = 50000;
+    data::ledger::GoldGranted(kWelcomeGold);
+    DM->StoreAndAchievAddGold(kWelcomeGold);
   } else {
     StartWelcome(false);
     if (!DM->PurchaseFlag && services.ads) {

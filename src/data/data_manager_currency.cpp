@@ -3,6 +3,7 @@
 
 #include "data/data_manager.h"
 #include "data/gold_format.h"
+#include "data/ledger_log.h"
 #include "engine/core/object.h"
 #include "engine/core/saturate.h"
 
@@ -62,6 +63,7 @@ void DataManager::StoreAndAchievAddGold(int64_t gold) {
 }
 
 void DataManager::UseGold(int64_t gold) {
+  data::ledger::GoldSpent(gold);
   m_nGold = engine::SaturateSub(m_nGold, gold);
   SetCountLabel(*this, GameCountUIType::GOLD, data::FormatGoldCount(m_nGold));
   RefreshAfterGoldChange();
@@ -101,6 +103,8 @@ void DataManager::UseMagicStone(int32_t stone) {
 
 void DataManager::CreditCoin(CoinGetType type, float value) {
   const int32_t amount = engine::SaturateCast<int32_t>(value);
+  const int64_t goldBefore = m_nGold;
+  const int32_t stonesBefore = m_nMagicStone;
   switch (type) {
     case CoinGetType::MagicStone: AddMagicStone(amount, 0); break;
     case CoinGetType::Achievement:
@@ -108,6 +112,9 @@ void DataManager::CreditCoin(CoinGetType type, float value) {
     case CoinGetType::TreasureBox: StoreAndAchievAddGold(amount); break;
     default: AddGold(amount); break;
   }
+  const int64_t added = type == CoinGetType::MagicStone ? int64_t{m_nMagicStone} - stonesBefore
+                                                        : engine::SaturateSub(m_nGold, goldBefore);
+  data::ledger::CoinCredited(amount, type, added);
 }
 
 void DataManager::SetNewButtonActive(GameNewButtonUIType type, bool flag) {

@@ -7,8 +7,10 @@
 #include "data/combat_rules.h"
 #include "data/common_header.h"
 #include "data/data_manager.h"
+#include "data/ledger_log.h"
 #include "data/ports/drop_objects.h"
 #include "engine/core/object.h"
+#include "engine/core/saturate.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
@@ -75,6 +77,7 @@ void DropCoins(DataManager& dm, const CoinDrop& drop) {
     obj->SetActive(true);
     coin->Init(drop.kind, drop.boss);
     coin->SetGold(split.value);
+    data::ledger::CoinThrown(engine::SaturateCast<int32_t>(split.value), drop.kind);
     PlaceDrop(dm, *obj, drop.x, drop.y, kCoinScale);
     SetLaneCollisions(dm, *obj, drop.lane, drop.boss);
   }
@@ -197,7 +200,12 @@ void DataManager::CoinAllDelete() {
     for (const auto* pool : {&vCoinStorage, &vBonusCoinStorage}) {
       if (i >= pool->size()) continue;
       const auto coin = (*pool)[i].lock();
-      if (engine::GameObject* obj = coin ? coin->gameObject() : nullptr) obj->SetActive(false);
+      engine::GameObject* obj = coin ? coin->gameObject() : nullptr;
+      if (!obj || !obj->activeSelf()) continue;
+      obj->SetActive(false);
+      // A coin in flight has just credited itself; one still lying on the field is lost.
+      if (const int32_t left = engine::SaturateCast<int32_t>(coin->Gold()); left != 0)
+        data::ledger::CoinForfeited(left, coin->Kind());
     }
   }
 }

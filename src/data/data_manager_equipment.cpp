@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/data_manager.h"
+#include "data/ledger_log.h"
 #include "data/tables/table_lookup.h"
 #include "engine/core/random.h"
 #include "engine/core/saturate.h"
@@ -170,6 +171,7 @@ int32_t DataManager::GetDropItem(int32_t index) {
   // A row without a material drop names an index past the materials.
   if (!ValidMaterial(*this, row.nDropItemIndex) || row.nDropItemCount < 0) return 0;
   CreditMaterial(*this, row.nDropItemIndex, row.nDropItemCount);
+  data::ledger::MaterialCredited(row.nDropItemIndex, row.nDropItemCount);
   AfterMaterialChange(*this);
   AddSpecialMissionValue(SpecialMissionType::EquipMaterial, row.nDropItemCount);
   return row.nDropItemCount;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/data_manager.h"
+#include "data/ledger_log.h"
 #include "engine/core/object.h"
 #include "engine/core/saturate.h"
 #include "engine/core/time.h"
@@ -168,6 +169,7 @@ void DataManager::EmitStreamCoin(float value, const engine::Handle<engine::GameO
   obj->SetLocalScale({1.f, 1.f, 0.f});
   coin->Init(type, false);
   coin->SetGold(value);
+  data::ledger::CoinThrown(engine::SaturateCast<int32_t>(value), type);
   if (factory) factory->IgnoreGroundCollisions(*coin);
 }
 

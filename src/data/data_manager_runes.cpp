@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "data/data_manager.h"
+#include "data/ledger_log.h"
 #include "engine/core/random.h"
 #include "engine/core/saturate.h"
 
@@ -59,6 +60,7 @@ void DataManager::AddRune(RuneType type, int32_t count) {
   if (!rune || count < 0) return;
   AddSpecialMissionValue(SpecialMissionType::Rune, count);
   rune->nRuneValue = engine::SaturateAdd32(rune->nRuneValue, count);
+  data::ledger::RuneCredited(type, count);
   if (auto lists = Ports.listRefresher.lock()) lists->UpgradeAllCell(ListViewType::CharacterStatTab);
 }
 

@@ -1,6 +1,5 @@
 // A wave from start to the next one: spawning at the create times, the win, the clear
 // animation, the countdown, the next wave and the save written at its start.
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle_fixture.h"
+#include "command_run.h"
 #include "data/save/save_files.h"
 
 namespace battletest {
@@ -15,18 +15,6 @@ namespace {
 
 using DefineEnum::GameResultType;
 using DefineEnum::GameState;
-
-// The save tool's JSON of a save file.
-nlohmann::json DumpSave(const std::string& path) {
-  std::string out;
-  const std::string command = std::string(QB_SAVETOOL) + " dump '" + path + "' 2>&1";
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-    pclose(pipe);
-  }
-  return nlohmann::json::parse(out, nullptr, false);
-}
 
 TEST_F(BattleTest, AFreshGamePlaysWaveOneAndStartsWaveTwoAndSavesIt) {
   StartScene();

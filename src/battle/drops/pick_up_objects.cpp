@@ -5,6 +5,7 @@
 #include "battle/battle_sounds.h"
 #include "battle/game_main.h"
 #include "data/data_manager.h"
+#include "data/ledger_log.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 
@@ -109,7 +110,9 @@ PickUpObject::ObjectList& TicketObject::List(DataManager& dm) const { return dm.
 
 void TicketObject::Credit(DataManager& dm, bool arrived) {
   // One ticket, not a coupon's: refused at the holding's cap, which turns the label red.
+  const int32_t held = dm.BossTicket;
   dm.AddTicket(1, false);
+  data::ledger::TicketCredited(1, dm.BossTicket - held);
   if (arrived) PlayGetSound(dm);
 }
 

@@ -1,8 +1,11 @@
-#include "app/headless_autopilot.h"
+#include "app/autopilot.h"
+
+#include <optional>
 
 #include "battle/game_main.h"
 #include "data/data_manager.h"
-#include "engine/ui/format.h"
+#include "engine/core/input.h"
+#include "engine/ui/ui_root.h"
 #include "engine/ui/ui_test_driver.h"
 
 using namespace DefineEnum;
@@ -37,38 +40,31 @@ std::string ButtonToPress() {
   return {};
 }
 
+// A touch at the centre of the button; false when the button is missing.
+bool Touch(engine::Engine& engine, const std::string& path, engine::PointerPhase phase) {
+  const std::optional<engine::Vec2> at = engine::ui::UiTestDriver::CenterOf(path);
+  if (!at) return false;
+  engine.input().Pointer({phase, engine::ui::RootToScreen(engine::ui::DesignToRoot(*at))});
+  return true;
+}
+
 }  // namespace
 
-void HeadlessAutopilot::BeforeFrame() {
-  engine::ui::UiTestDriver driver(m_engine);
+Autopilot::Autopilot(engine::Engine& engine) : m_engine(engine) { m_engine.AddModule(this); }
+
+Autopilot::~Autopilot() { m_engine.RemoveModule(this); }
+
+void Autopilot::BeforeFrame() {
   if (!m_releasePath.empty()) {
-    if (const auto at = engine::ui::UiTestDriver::CenterOf(m_releasePath)) driver.Up(*at);
+    Touch(m_engine, m_releasePath, engine::PointerPhase::Up);
     m_releasePath.clear();
     return;
   }
   const std::string path = ButtonToPress();
-  if (path.empty()) return;
-  if (const auto at = engine::ui::UiTestDriver::CenterOf(path)) {
-    driver.Down(*at);
+  if (!path.empty() && Touch(m_engine, path, engine::PointerPhase::Down)) {
     m_releasePath = path;
     ++m_presses;
   }
-}
-
-RunSummary Summarise(long frames) {
-  RunSummary s;
-  s.frames = frames;
-  if (const battle::GameMain* gm = battle::GameMain::Current(); gm && gm->DM) {
-    s.nowWave = gm->DM->m_nNowWave;
-    s.lastPlayWave = gm->DM->m_nLastPlayWave;
-    s.gold = gm->DM->m_nGold;
-  }
-  return s;
-}
-
-std::string FormatSummary(const RunSummary& s) {
-  return engine::ui::Format("wave {0} (highest {1}), gold {2:#,##0}, frames {3}", s.nowWave, s.lastPlayWave, s.gold,
-                            s.frames);
 }
 
 }  // namespace app

@@ -1,0 +1,98 @@
+// Waves 1 to 10 from a fresh save as the headless game plays them (the autopilot spending
+// the gold and pressing start and next wave), reported as game seconds of the virtual clock
+// simulated per wall-clock second.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/autopilot.h"
+#include "app/installation_settings.h"
+#include "app/run_state.h"
+#include "app/scenes.h"
+#include "engine/audio/audio_recorder.h"
+#include "engine/backend/headless/headless_backend.h"
+#include "engine/core/config.h"
+#include "engine/core/engine.h"
+#include "engine/core/files.h"
+#include "engine/core/time.h"
+#include "engine/render/renderer.h"
+
+namespace {
+
+// Stopping once wave 11 is under way plays wave 10 to its end.
+constexpr int kStopWave = 11;
+// A run long past what ten waves take is stuck: stop it rather than loop for ever.
+constexpr long kFrameLimit = 5'000'000;
+
+class FreshDataFolder {
+ public:
+  FreshDataFolder()
+      : m_root(std::filesystem::temp_directory_path() / ("qb_bench_waves_" + std::to_string(::getpid()))) {
+    std::filesystem::remove_all(m_root);
+    std::filesystem::create_directories(m_root);
+    engine::Files::SetDataRoot(m_root.string());
+  }
+  ~FreshDataFolder() { std::filesystem::remove_all(m_root); }
+  FreshDataFolder(const FreshDataFolder&) = delete;
+  FreshDataFolder& operator=(const FreshDataFolder&) = delete;
+
+ private:
+  std::filesystem::path m_root;
+};
+
+// Plays from the loaded battle until the stop wave; the frames run, or -1 when it is not reached.
+long PlayToStopWave(engine::Engine& eng, double* gameSeconds) {
+  const app::Autopilot autopilot(eng);
+  const double start = engine::Time::realtimeSinceStartup();
+  long frames = 0;
+  while (!app::WaveReached(kStopWave) && !app::BattleFailed() && frames < kFrameLimit) {
+    eng.RunFrame();
+    ++frames;
+  }
+  *gameSeconds += engine::Time::realtimeSinceStartup() - start;
+  return app::WaveReached(kStopWave) ? frames : -1;
+}
+
+void BM_BattleWavesOneToTen(benchmark::State& state) {
+  // No time server is asked for long.
+  engine::Config::Set("ntp.servers", "127.0.0.1");
+  engine::Config::Set("ntp.deadline_seconds", "0.2");
+  app::ApplyInstallationSettings();
+  double gameSeconds = 0;
+  long frames = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto folder = std::make_unique<FreshDataFolder>();
+    engine::EngineOptions options;
+    options.seed = 20;
+    options.seeded = true;
+    auto eng = std::make_unique<engine::Engine>(std::make_unique<engine::HeadlessBackend>(), options);
+    engine::RenderModule::Install();
+    engine::RecordingAudioDevice::Install(false);
+    app::RegisterScenes();
+    state.ResumeTiming();
+
+    if (!eng->scenes().LoadNow(app::FirstScene())) {
+      state.SkipWithError("the battle scene does not load");
+      break;
+    }
+    const long run = PlayToStopWave(*eng, &gameSeconds);
+    if (run < 0) {
+      state.SkipWithError("the run did not reach wave 11");
+      break;
+    }
+    frames += run;
+
+    state.PauseTiming();
+    eng.reset();
+    folder.reset();
+    state.ResumeTiming();
+  }
+  state.counters["game_s_per_wall_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+  state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_BattleWavesOneToTen)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+}  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+// Plays the battle as a player would, with touches (down in one frame, up in the next):
+// between waves it spends the gold on the automatic stat upgrade, it presses the start
+// button, and the next-wave button whenever a wave end waits for it. Everything else the
+// battle does by itself. It joins the frame loop as an engine module and adds its touches
+// to the frame's input, so it drives the window as well as the headless backend.
+#include <string>
+
+#include "engine/core/engine.h"
+
+namespace app {
+
+class Autopilot : public engine::EngineModule {
+ public:
+  // Joins the engine's frame loop until destroyed.
+  explicit Autopilot(engine::Engine& engine);
+  ~Autopilot() override;
+  Autopilot(const Autopilot&) = delete;
+  Autopilot& operator=(const Autopilot&) = delete;
+
+  // After the frame's input is read: this frame's touch, if any.
+  void BeforeFrame() override;
+  int presses() const { return m_presses; }
+
+ private:
+  engine::Engine& m_engine;
+  std::string m_releasePath;  // the button held since the last frame
+  int m_presses = 0;
+};
+
+}  // namespace app

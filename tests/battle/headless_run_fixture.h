@@ -1,0 +1,39 @@
+#pragma once
+// Runs the game binary without a window in a fresh data folder of its own, with a time
+// server setting that gives up at once, so a run never waits on the network.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "command_run.h"
+
+namespace battletest {
+
+class HeadlessRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() / ("qb_headless_" + std::to_string(::getpid()) + "_" +
+                                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    // No time server is asked for long.
+    std::ofstream(dir / "quillbarrow.conf") << "ntp.servers = 127.0.0.1\nntp.deadline_seconds = 0.2\n";
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+
+  // The binary's exit code and summary line; its log (stderr) is dropped.
+  CommandResult Run(const std::string& args) const {
+    return RunCommand(std::string(QB_BINARY_ROOT) + "/src/quillbarrow --headless --data-dir '" + DataDir().string() +
+                      "' --config '" + (dir / "quillbarrow.conf").string() + "' " + args + " 2>/dev/null");
+  }
+
+  std::filesystem::path DataDir() const { return dir / "data"; }
+
+  std::filesystem::path dir;
+};
+
+}  // namespace battletest
