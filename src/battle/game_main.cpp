@@ -307,6 +307,13 @@ void GameMain::OnDestroy() {
   }
 }
 
+void GameMain::OnApplicationQuit() {
+  // A battle that never started has nothing of its own to keep.
+  if (!DM || startFailure) return;
+  DM->SettleLootInFlight();
+  DM->SaveDataFile();
+}
+
 // ---- data::IBattleController ----
 
 void GameMain::SetHeldButtonSprite(std::string_view spriteName) { SetHeldButtonSprites(spriteName, spriteName); }

@@ -62,6 +62,8 @@ class GameMain : public engine::Component,
   void FixedUpdate() override;
   void Update() override;
   void OnDestroy() override;
+  // Quitting saves, with the loot still in flight credited first.
+  void OnApplicationQuit() override;
 
   // ---- Scene set-up, wave set-up and unlocks ----
   void WaveInit(bool FirstFlag);

@@ -303,6 +303,9 @@ class DataManager : public engine::Component,
   void CoinAllDelete();
   void CoinFastGetAll(float delay);
   void ItemAllDelete();
+  // Hides every coin and pick-up at once, so that loot on its way to a counter is credited
+  // now (before a save at quit) and not when the objects go down with the engine.
+  void SettleLootInFlight();
   void ItemFastGetAll(float delay);
 
   // -- Boss tickets. The cap is twice the ticket price of the furthest wave's stage. --

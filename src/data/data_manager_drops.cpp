@@ -220,4 +220,14 @@ void DataManager::ItemAllDelete() {
   }
 }
 
+void DataManager::SettleLootInFlight() {
+  for (const auto* pool : {&vCoinStorage, &vBonusCoinStorage, &vUICoinStorage})
+    for (const auto& entry : *pool)
+      if (const auto coin = entry.lock())
+        if (engine::GameObject* obj = coin->gameObject()) obj->SetActive(false);
+  for (const auto* list : {&m_vItemObjectList, &m_vRuneObjectList, &m_vTicketObjectList})
+    for (const auto& ref : *list)
+      if (engine::GameObject* obj = ref.get()) obj->SetActive(false);
+}
+
 void DataManager::ItemFastGetAll(float delay) { StartCoroutine(ItemFastGetAllCo(*this, delay), "ItemFastGetAllCo"); }

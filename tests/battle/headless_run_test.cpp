@@ -1,5 +1,7 @@
 // The game binary without a window: it boots into the battle, presses start, plays, and
 // stops at a frame count or a wave with a summary line.
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -29,6 +31,28 @@ TEST_F(HeadlessRunTest, StopsAfterTheFramesAsked) {
   ASSERT_EQ(r.exitCode, 0) << r.out;
   EXPECT_NE(r.out.find("wave 1 (highest 1), gold "), std::string::npos) << r.out;
   EXPECT_NE(r.out.find(", frames 120\n"), std::string::npos) << r.out;
+}
+
+TEST_F(HeadlessRunTest, QuittingMidWaveSavesTheGoldCollectedSinceTheWaveStarted) {
+  const std::string logFile = (dir / "run.log").string();
+  const CommandResult r = Run("--frames 4000 --seed 3 -v --log-file '" + logFile + "'");
+  ASSERT_EQ(r.exitCode, 0) << r.out;
+  std::stringstream log;
+  log << std::ifstream(logFile).rdbuf();
+  // The run must stop mid-wave with gold credited since the wave's own save at its start.
+  const std::string text = log.str();
+  const size_t waveStart = text.rfind(" starts");
+  ASSERT_NE(waveStart, std::string::npos);
+  ASSERT_NE(text.find("ledger: credit gold", waveStart), std::string::npos)
+      << "no gold credited since the last wave start: choose another frame count";
+
+  const nlohmann::json save = DumpSave((DataDir() / "persistent" / "SuperSaveData.Data").string());
+  ASSERT_TRUE(save.is_object());
+  const size_t gold = r.out.find("gold ");
+  ASSERT_NE(gold, std::string::npos) << r.out;
+  std::string shown = r.out.substr(gold + 5, r.out.find(", frames", gold) - gold - 5);
+  std::erase(shown, ',');
+  EXPECT_EQ(save.value("m_nGold", int64_t{-1}), std::stoll(shown)) << r.out;
 }
 
 }  // namespace
