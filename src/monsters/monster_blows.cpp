@@ -72,8 +72,7 @@ engine::Routine MonsterObject::AttackProcess() {
   float elapsed = 0.f;
   while (elapsed < windUp) {
     co_await engine::NextFrame();
-    const DataManager* now = DM();
-    elapsed += engine::Time::deltaTime() * (now ? now->GameSpeed : 0.f);
+    elapsed += GameFrame();
   }
   // Killed during the wind-up: the blow never lands.
   if (combat::Dying(State())) co_return;

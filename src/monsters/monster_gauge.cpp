@@ -122,8 +122,7 @@ void MonsterObject::LateUpdate() {
 engine::Routine MonsterObject::HpGaugeHide() {
   fHpRefreshTime = 0.f;
   while (fHpRefreshTime < kHideEnd) {
-    const DataManager* dm = DM();
-    fHpRefreshTime += engine::Time::deltaTime() * (dm ? dm->GameSpeed : 0.f);
+    fHpRefreshTime += GameFrame();
     if (engine::ui::Slider* slider = GaugeBar.get()) {
       slider->SetAlpha(1.f);
       if (fHpRefreshTime > kHideStart) slider->SetAlpha(1.f - (fHpRefreshTime - kHideStart) / (kHideEnd - kHideStart));

@@ -8,6 +8,7 @@
 #include "battle/hero_object.h"
 #include "data/data_manager.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/layers.h"
 #include "engine/skeleton/skeleton_animation.h"
@@ -81,6 +82,11 @@ void MonsterObject::RemapReferences(const engine::CloneMap& map) {
 }
 
 DataManager* MonsterObject::DM() const { return DataManager::instance(); }
+
+float MonsterObject::GameFrame() const {
+  const DataManager* dm = DM();
+  return engine::Time::deltaTime() * (dm ? dm->GameSpeed : 0.f);
+}
 
 battle::HeroObject* MonsterObject::Hero() const {
   const DataManager* dm = DM();

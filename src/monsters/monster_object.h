@@ -177,6 +177,8 @@ class MonsterObject : public engine::Component, public data::IMonster {
 
  private:
   DataManager* DM() const;
+  // This frame's game time: frame time x game speed (none without the game-state object).
+  float GameFrame() const;
   battle::HeroObject* Hero() const;
   bool HeroRuns() const;
   CharacterState State() const { return m_Stat.CharacterState(); }

@@ -121,8 +121,7 @@ engine::Routine MonsterObject::SuicideBombing() {
   float elapsed = 0.f;
   while (elapsed < kFuse) {
     co_await engine::NextFrame();
-    const DataManager* dm = DM();
-    elapsed += engine::Time::deltaTime() * (dm ? dm->GameSpeed : 0.f);
+    elapsed += GameFrame();
   }
   DataManager* dm = DM();
   if (!dm) co_return;
