@@ -66,7 +66,7 @@ void BM_BattleWavesOneToTen(benchmark::State& state) {
     state.PauseTiming();
     auto folder = std::make_unique<FreshDataFolder>();
     engine::EngineOptions options;
-    options.seed = 20;
+    options.seed = 24;
     options.seeded = true;
     auto eng = std::make_unique<engine::Engine>(std::make_unique<engine::HeadlessBackend>(), options);
     engine::RenderModule::Install();

@@ -106,7 +106,7 @@ Totals AddUp(const std::vector<LedgerLine>& ledger) {
 TEST_F(HeadlessRunTest, TenWavesFromAFreshSaveAccountForEveryCoinAndPickUp) {
   const std::string logFile = (dir / "run.log").string();
   // Stopping once wave 11 is under way leaves wave 10 played to its end, its loot collected.
-  const CommandResult r = Run("--until-wave 11 --seed 20 -v --log-file '" + logFile + "'");
+  const CommandResult r = Run("--until-wave 11 --seed 24 -v --log-file '" + logFile + "'");
   ASSERT_EQ(r.exitCode, 0) << r.out;
   ASSERT_NE(r.out.find("wave 11 (highest 11), gold "), std::string::npos) << r.out;
 
