@@ -104,6 +104,11 @@ Totals AddUp(const std::vector<LedgerLine>& ledger) {
 }
 
 TEST_F(HeadlessRunTest, TenWavesFromAFreshSaveAccountForEveryCoinAndPickUp) {
+#ifdef __SANITIZE_ADDRESS__
+  // Ten waves are some 400,000 frames: beyond ten minutes under the sanitizers. The shorter
+  // headless runs take the same code through them there.
+  GTEST_SKIP() << "too long under the sanitizers";
+#endif
   const std::string logFile = (dir / "run.log").string();
   // Stopping once wave 11 is under way leaves wave 10 played to its end, its loot collected.
   const CommandResult r = Run("--until-wave 11 --seed 24 -v --log-file '" + logFile + "'");

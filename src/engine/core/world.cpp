@@ -75,7 +75,10 @@ GameObject* World::Find(std::string_view nameOrPath) const {
   return nullptr;
 }
 
-void World::RegisterComponent(const std::shared_ptr<Component>& c) { m_components.push_back(c); }
+void World::RegisterComponent(const std::shared_ptr<Component>& c) {
+  m_components.push_back(c);
+  m_startsPending = true;
+}
 
 template <class F>
 void World::ForEachLive(F&& f) {
@@ -90,6 +93,10 @@ void World::ForEachLive(F&& f) {
 }
 
 void World::RunPendingStarts() {
+  // Only a new component, an activation or an enabling can make a component ready to start;
+  // most frames have none, and the scan over every component is not free.
+  if (!m_startsPending) return;
+  m_startsPending = false;
   const size_t n = m_components.size();
   for (size_t i = 0; i < n; ++i) {
     auto c = m_components[i].lock();
@@ -111,6 +118,7 @@ void World::BroadcastApplicationQuit() {
 }
 
 void World::OnObjectActivated(GameObject* obj) {
+  m_startsPending = true;
   for (size_t i = 0; i < obj->m_components.size(); ++i) {
     auto c = obj->m_components[i];  // keep alive if a callback removes it
     if (c->m_destroyed) continue;
@@ -139,6 +147,7 @@ void World::OnObjectDeactivated(GameObject* obj) {
 void World::SetComponentEnabled(Component* c, bool on) {
   if (c->m_enabled == on) return;
   c->m_enabled = on;
+  if (on) m_startsPending = true;
   GameObject* obj = c->m_owner;
   if (!obj || !obj->activeInHierarchy() || c->m_destroyed) return;
   if (on) {

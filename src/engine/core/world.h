@@ -72,6 +72,7 @@ class World {
   std::vector<std::weak_ptr<GameObject>> m_destroyObjects;
   std::vector<std::weak_ptr<Component>> m_destroyComponents;
   size_t m_deadComponents = 0;
+  bool m_startsPending = false;  // a component may have become ready to start
   World* m_previous = nullptr;
 };
 
