@@ -134,5 +134,26 @@ TEST_F(DropsTest, WhatIsOwedIsCreditedWhenTheSceneEndsMidFlight) {
   EXPECT_EQ(dm->GetDroptItemCount(material), materials + 1);
 }
 
+TEST_F(DropsTest, QuittingCreditsTheLootInFlightAtOnceForTheSave) {
+  const int32_t row = MaterialRow();
+  const int32_t material = dm->vMonsterStat[static_cast<size_t>(row)].nDropItemIndex;
+  ThrowCoin(600.f, 4, 40);
+  CoinObject* flying = ThrowCoin(500.f, 3, 40);
+  const engine::Vec3 at = World(550.f, LaneY(2) + 4.f);
+  dm->CreateItem(at.x, at.y, 0.f, row, material, 2, false);
+  Settle();
+  FastGetCoin(*flying, kFlight);
+  engine::Random::Instance().ScriptFloats({kFlight});
+  LastOf<battle::ItemObject>(dm->m_vItemObjectList)->FastGetItem();
+  Frames(10);
+  const int64_t gold = dm->m_nGold;
+  const int32_t materials = dm->GetDroptItemCount(material);
+
+  // No frame follows a quit: the credit must come inside the quit handler, before its save.
+  gm->OnApplicationQuit();
+  EXPECT_EQ(dm->m_nGold, gold + 40) << "the flying coin only";
+  EXPECT_EQ(dm->GetDroptItemCount(material), materials + 1);
+}
+
 }  // namespace
 }  // namespace battletest
