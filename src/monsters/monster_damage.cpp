@@ -89,11 +89,12 @@ void MonsterObject::TakeHit(HitPath path, float damage, bool critical, bool oneS
     dm->BossStageScore = engine::SaturateAdd(dm->BossStageScore, data::BossScorePoints(taken, dm->BossStageIndex));
   else
     m_Stat.SetHP(engine::SaturateSub(m_Stat.HP(), taken));
+  // Every landed hit shows the bar at full strength.
+  if (engine::ui::Slider* slider = GaugeBar.get()) slider->SetAlpha(1.f);
 
   switch (path) {
     case HitPath::HeroBlow:
       battle_sound::Play(*dm, OrvSound::eSound::Monster_damage2, kDamageVolume);
-      if (engine::ui::Slider* slider = GaugeBar.get()) slider->SetAlpha(1.f);
       StartCoroutine(DamageEffect(), "DamageEffect");
       ShowHeroBlow(taken, critical, oneShot);
       break;
@@ -102,13 +103,11 @@ void MonsterObject::TakeHit(HitPath path, float damage, bool critical, bool oneS
                               : bonusMissile ? EffectType::BonusMissileEffect
                                              : EffectType::MonsterFairyDamageText;
       if (effects) effects->HudEffect(text, gameObject(), -taken, false);
-      if (engine::ui::Slider* slider = GaugeBar.get()) slider->SetAlpha(1.f);
       FairyDamageBonusGold(static_cast<float>(taken));
       break;
     }
     case HitPath::Area:
       if (effects) effects->HudEffect(EffectType::DamageText, gameObject(), -taken, false);
-      if (engine::ui::Slider* slider = GaugeBar.get()) slider->SetAlpha(1.f);
       break;
   }
 
