@@ -81,21 +81,36 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](DropsTest& t, engine::ManualWallClock&) { t.dm->CoinFastGetAll(0.f); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DropsTest, AFieldClearCreditsTheLootInFlightAndRemovesTheRest) {
-  const int32_t row = MaterialRow();
-  const int32_t material = dm->vMonsterStat[static_cast<size_t>(row)].nDropItemIndex;
-  CoinObject* lying = ThrowCoin(600.f, 4, 40);
-  CoinObject* flying = ThrowCoin(500.f, 3, 40);
-  const engine::Vec3 at = World(550.f, LaneY(2) + 4.f);
-  dm->CreateItem(at.x, at.y, 0.f, row, material, 2, false);
-  dm->CreateItem(at.x, at.y, 0.f, row, material, 2, false);
-  Settle();
-  FastGetCoin(*flying, kFlight);
+// On the field: a coin lying and one flying (40 gold each), and `items` materials of which
+// the last is flying; with what the player held before the flying loot lands.
+struct LootInFlight {
+  CoinObject* lying = nullptr;
+  CoinObject* flying = nullptr;
+  int32_t material = 0;
+  int64_t gold = 0;
+  int32_t materials = 0;
+};
+
+LootInFlight PutLootInFlight(DropsTest& t, int items) {
+  LootInFlight loot;
+  const int32_t row = t.MaterialRow();
+  loot.material = t.dm->vMonsterStat[static_cast<size_t>(row)].nDropItemIndex;
+  loot.lying = t.ThrowCoin(600.f, 4, 40);
+  loot.flying = t.ThrowCoin(500.f, 3, 40);
+  const engine::Vec3 at = t.World(550.f, t.LaneY(2) + 4.f);
+  for (int i = 0; i < items; ++i) t.dm->CreateItem(at.x, at.y, 0.f, row, loot.material, 2, false);
+  t.Settle();
+  t.FastGetCoin(*loot.flying, kFlight);
   engine::Random::Instance().ScriptFloats({kFlight});
-  LastOf<battle::ItemObject>(dm->m_vItemObjectList)->FastGetItem();
-  Frames(10);
-  const int64_t gold = dm->m_nGold;
-  const int32_t materials = dm->GetDroptItemCount(material);
+  t.LastOf<battle::ItemObject>(t.dm->m_vItemObjectList)->FastGetItem();
+  t.Frames(10);
+  loot.gold = t.dm->m_nGold;
+  loot.materials = t.dm->GetDroptItemCount(loot.material);
+  return loot;
+}
+
+TEST_F(DropsTest, AFieldClearCreditsTheLootInFlightAndRemovesTheRest) {
+  const auto [lying, flying, material, gold, materials] = PutLootInFlight(*this, 2);
 
   dm->CoinAllDelete();
   dm->ItemAllDelete();
@@ -135,19 +150,10 @@ TEST_F(DropsTest, WhatIsOwedIsCreditedWhenTheSceneEndsMidFlight) {
 }
 
 TEST_F(DropsTest, QuittingCreditsTheLootInFlightAtOnceForTheSave) {
-  const int32_t row = MaterialRow();
-  const int32_t material = dm->vMonsterStat[static_cast<size_t>(row)].nDropItemIndex;
-  ThrowCoin(600.f, 4, 40);
-  CoinObject* flying = ThrowCoin(500.f, 3, 40);
-  const engine::Vec3 at = World(550.f, LaneY(2) + 4.f);
-  dm->CreateItem(at.x, at.y, 0.f, row, material, 2, false);
-  Settle();
-  FastGetCoin(*flying, kFlight);
-  engine::Random::Instance().ScriptFloats({kFlight});
-  LastOf<battle::ItemObject>(dm->m_vItemObjectList)->FastGetItem();
-  Frames(10);
-  const int64_t gold = dm->m_nGold;
-  const int32_t materials = dm->GetDroptItemCount(material);
+  const LootInFlight loot = PutLootInFlight(*this, 1);
+  const int64_t gold = loot.gold;
+  const int32_t materials = loot.materials;
+  const int32_t material = loot.material;
 
   // No frame follows a quit: the credit must come inside the quit handler, before its save.
   gm->OnApplicationQuit();
