@@ -108,7 +108,7 @@ TEST(TableCsv, EveryFixtureRoundTripsIdentically) {
     ++seen;
     std::string source;
     ASSERT_TRUE(data::ReadWholeFile(entry.path(), &source));
-    const data::TableSchema* schema = data::FindTableSchema(entry.path().stem().string());
+    const data::TableSchema* schema = data::FindTableSchemaForSource(entry.path().stem().string());
     ASSERT_NE(schema, nullptr) << entry.path();
     const data::TableBytesResult bin = data::CompileTableCsvFile(entry.path());
     ASSERT_TRUE(bin.ok) << bin.error;

@@ -11,7 +11,7 @@ random.Random(SEED) drawn in a fixed order, so a run writes the same bytes every
 Generated: Monster, Wave, Map_Change, Equipment, Skill_Upgrade, Rune, Fairy_Upgrade,
 Achievement, WorldBossMonster, and text_keys_from_tables.txt (the text keys that any table
 names). The small tables (Hero, Hero_Upgrade, Tip, Story, Online_Achievement, Title,
-Skill_Des, Item, Store_Buff, Fairy, PlayReward, SpecialMission) are written by hand. Hand
+Skill_Des, Item, Store_Buff, Fairy, PlayReward, Missions) are written by hand. Hand
 edits of a generated CSV are fine but are lost at the next run unless carried in here.
 
 Layout of the first tier (the tables hold one tier; the game builds tiers 2, 3, ... from it):

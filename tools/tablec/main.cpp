@@ -1,7 +1,7 @@
 // tablec: compiles a data table's CSV source into its binary resource, or decompiles a
 // resource back into canonical CSV.
 //
-//   tablec compile Tables/Hero.csv -o Data/Hero        (table chosen by the file stem)
+//   tablec compile Tables/Hero.csv -o Data/Hero        (table chosen by its source's file stem)
 //   tablec decompile Data/Hero -o Hero.csv
 //   tablec compile x.csv --table Monster -o Data/Monster
 #include <CLI/CLI.hpp>
@@ -40,10 +40,20 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, std::stri
   return true;
 }
 
-const data::TableSchema* PickSchema(const std::string& tableName, const fs::path& file, std::string* error) {
-  const std::string name = tableName.empty() ? file.stem().string() : tableName;
-  const data::TableSchema* schema = data::FindTableSchema(name);
-  if (!schema) *error = file.string() + ": no table is named '" + name + "' (use --table)";
+// The table named by --table, else the one whose source or resource has the file's stem
+// (a CSV source by its source name first, a binary resource by its table name first).
+const data::TableSchema* PickSchema(const std::string& tableName, const fs::path& file, bool isSource,
+                                    std::string* error) {
+  const std::string stem = file.stem().string();
+  const data::TableSchema* schema = nullptr;
+  if (!tableName.empty()) {
+    schema = data::FindTableSchema(tableName);
+  } else {
+    const data::TableSchema* bySource = data::FindTableSchemaForSource(stem);
+    const data::TableSchema* byName = data::FindTableSchema(stem);
+    schema = isSource ? (bySource ? bySource : byName) : (byName ? byName : bySource);
+  }
+  if (!schema) *error = file.string() + ": no table for '" + (tableName.empty() ? stem : tableName) + "' (use --table)";
   return schema;
 }
 
@@ -62,7 +72,7 @@ int main(int argc, char** argv) {
   CLI::App* compile = app.add_subcommand("compile", "CSV source to binary resource");
   compile->add_option("input", input, "CSV source")->required();
   compile->add_option("-o,--output", output, "binary resource to write")->required();
-  compile->add_option("--table", tableName, "table name (default: the file stem)");
+  compile->add_option("--table", tableName, "table name (default: the table whose source has this file stem)");
 
   CLI::App* decompile = app.add_subcommand("decompile", "binary resource to CSV");
   decompile->add_option("input", input, "binary resource")->required();
@@ -72,7 +82,7 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
 
   std::string error;
-  const data::TableSchema* schema = PickSchema(tableName, input, &error);
+  const data::TableSchema* schema = PickSchema(tableName, input, static_cast<bool>(*compile), &error);
   if (!schema) return Fail(error);
 
   std::string source;

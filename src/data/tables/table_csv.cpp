@@ -350,9 +350,9 @@ bool ReadWholeFile(const std::filesystem::path& path, std::string* out) {
 
 TableBytesResult CompileTableCsvFile(const std::filesystem::path& path) {
   TableBytesResult out;
-  const TableSchema* schema = FindTableSchema(path.stem().string());
+  const TableSchema* schema = FindTableSchemaForSource(path.stem().string());
   if (!schema) {
-    out.error = path.string() + ": no table is named '" + path.stem().string() + "'";
+    out.error = path.string() + ": no table has its source named '" + path.stem().string() + "'";
     return out;
   }
   std::string text;
@@ -380,7 +380,7 @@ TableSetResult CompileTableDirectory(const std::filesystem::path& dir) {
       out.resources.clear();
       return out;
     }
-    out.resources["Data/" + file.stem().string()] = std::move(r.bytes);
+    out.resources[FindTableSchemaForSource(file.stem().string())->resource] = std::move(r.bytes);
   }
   out.ok = true;
   return out;

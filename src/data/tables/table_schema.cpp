@@ -67,8 +67,8 @@ Columns StoryInfoColumns() {
   return c;
 }
 
-TableSchema Make(const std::string& name, Columns columns) {
-  return TableSchema{name, "Data/" + name, std::move(columns)};
+TableSchema Make(const std::string& name, Columns columns, const std::string& source = {}) {
+  return TableSchema{name, "Data/" + name, std::move(columns), source.empty() ? name : source};
 }
 
 std::vector<TableSchema> BuildSchemas() {
@@ -152,7 +152,8 @@ std::vector<TableSchema> BuildSchemas() {
                                       {"eMissionType", I},
                                       {"nMissionCompleteValue", I},
                                       {"eMissionRewardType", I},
-                                      {"nMissionRewardValue", I}}));
+                                      {"nMissionRewardValue", I}},
+                   "Missions"));
   s.push_back(Make("WorldBossMonster", BossColumns()));
   s.push_back(Make("Fairy_Upgrade", {{"nIndex", I},
                                      {"nFairyType", I},
@@ -190,6 +191,12 @@ const std::vector<TableSchema>& AllTableSchemas() {
 const TableSchema* FindTableSchema(std::string_view name) {
   for (const TableSchema& s : AllTableSchemas())
     if (s.name == name) return &s;
+  return nullptr;
+}
+
+const TableSchema* FindTableSchemaForSource(std::string_view stem) {
+  for (const TableSchema& s : AllTableSchemas())
+    if (s.source == stem) return &s;
   return nullptr;
 }
 

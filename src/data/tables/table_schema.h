@@ -21,9 +21,10 @@ struct ColumnDef {
 };
 
 struct TableSchema {
-  std::string name;      // "Hero_Upgrade": the source file stem and the resource suffix
+  std::string name;      // "Hero_Upgrade": the resource suffix
   std::string resource;  // "Data/Hero_Upgrade"
   std::vector<ColumnDef> columns;
+  std::string source;    // the stem of its CSV source file, mostly the name
 
   // Smallest number of bytes one row can take (every string empty).
   size_t MinRowBytes() const;
@@ -33,6 +34,8 @@ struct TableSchema {
 const std::vector<TableSchema>& AllTableSchemas();
 // nullptr when no table has that name.
 const TableSchema* FindTableSchema(std::string_view name);
+// The table whose CSV source has that file stem; nullptr for none.
+const TableSchema* FindTableSchemaForSource(std::string_view stem);
 // Looks a schema up by name; the name must be one of the built-in tables.
 const TableSchema& TableSchemaNamed(std::string_view name);
 
