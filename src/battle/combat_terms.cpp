@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "battle/game_main.h"
 #include "data/data_manager.h"
 #include "data/orv_status.h"
 #include "engine/skeleton/skeleton_animation.h"
@@ -45,8 +44,8 @@ void PlayAnimation(engine::SkeletonAnimation* animation, const char* name, bool 
 }
 
 void PlayEffect(DefineEnum::EffectType type, engine::Vec3 localPosition) {
-  if (const battle::GameMain* gm = battle::GameMain::Current(); gm && gm->services.effects)
-    gm->services.effects->PlayEffect(type, localPosition);
+  const DataManager* dm = DataManager::instance();
+  if (const auto effects = dm ? dm->BattlePorts.effects.lock() : nullptr) effects->PlayEffect(type, localPosition);
 }
 
 void ShowHp(engine::ui::Slider* slider, const OrvStatus& stat) {

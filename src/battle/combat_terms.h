@@ -32,7 +32,8 @@ bool Dying(DefineEnum::CharacterState state);
 
 // Plays an animation afresh on track 0 at a time scale; nothing without a skeleton.
 void PlayAnimation(engine::SkeletonAnimation* animation, const char* name, bool loop, float timeScale);
-// An effect of the battle layer at a local position; none while the battle has no effects.
+// An effect of the battle layer at a local position, through the effect manager the fighters
+// use; none while it is absent.
 void PlayEffect(DefineEnum::EffectType type, engine::Vec3 localPosition);
 // An HP bar's value: HP / maximum (0 for no maximum); nothing without a slider.
 void ShowHp(engine::ui::Slider* slider, const OrvStatus& stat);

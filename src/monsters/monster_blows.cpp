@@ -56,13 +56,13 @@ engine::Routine MonsterObject::AttackProcess() {
     if (m_eMonsterType == MonsterType::EarthQuake) {
       damage *= kEarthQuakeFactor;
       StartCoroutine(dm->CameraShake(kShakeTime, kEarthQuakeShake));
-      PlaceEffect(EffectType::MonsterSuperAttack, heroAt);
+      combat::PlayEffect(EffectType::MonsterSuperAttack, heroAt);
       battle_sound::Play(*dm, OrvSound::eSound::SFX_DaggerAttack_01, kBlowSoundVolume);
       Words("MonsterSkillText_EarthQuake");
     } else {
       Words("MonsterSkillText_SuperAttack");
       damage *= kSuperAttackFactor;
-      PlaceEffect(EffectType::MonsterSuperAttack, heroAt);
+      combat::PlayEffect(EffectType::MonsterSuperAttack, heroAt);
       battle_sound::Play(*dm, OrvSound::eSound::SFX_DaggerAttack_01, kBlowSoundVolume);
     }
   }
@@ -106,9 +106,4 @@ void MonsterObject::AttachEffect(EffectType type) {
   const DataManager* dm = DM();
   if (const auto effects = dm ? dm->BattlePorts.effects.lock() : nullptr)
     effects->PlayEffect(type, gameObject(), gameObject());
-}
-
-void MonsterObject::PlaceEffect(EffectType type, engine::Vec3 localPosition) {
-  const DataManager* dm = DM();
-  if (const auto effects = dm ? dm->BattlePorts.effects.lock() : nullptr) effects->PlayEffect(type, localPosition);
 }

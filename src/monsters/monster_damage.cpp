@@ -130,11 +130,11 @@ void MonsterObject::ShowHeroBlow(int32_t taken, bool critical, bool oneShot) {
   if (text == EffectType::DamageText) return;
   if (text != EffectType::HeroCrashEffect) StartCoroutine(dm->CameraShake(kShakeTime, kCriticalShake));
   if (text == EffectType::HeroCriticalEffect) {
-    PlaceEffect(EffectType::CriticalParticle, at);
+    combat::PlayEffect(EffectType::CriticalParticle, at);
   } else {
     const int particles = text == EffectType::HeroCrashEffect ? 3 : 2;
     for (int i = 0; i < particles; ++i)
-      PlaceEffect(EffectType::CriticalParticle, at + engine::Random::insideUnitSphere() * kParticleSpread);
+      combat::PlayEffect(EffectType::CriticalParticle, at + engine::Random::insideUnitSphere() * kParticleSpread);
   }
   battle_sound::Play(*dm, OrvSound::eSound::SFX_Hit_09, kEffectVolume);
 }

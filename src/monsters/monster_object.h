@@ -221,7 +221,6 @@ class MonsterObject : public engine::Component, public data::IMonster {
   // Presentation through the battle's effect manager; skipped while it is absent.
   void Words(const char* textKey);
   void AttachEffect(DefineEnum::EffectType type);
-  void PlaceEffect(DefineEnum::EffectType type, engine::Vec3 localPosition);
 
   OrvStatus m_Stat;
   bool m_bTrigger = false;

@@ -73,7 +73,7 @@ bool MonsterObject::Revive(HitPath path) {
   if (!show) return true;
   if (engine::Collider2D* box = m_BoxCollider.get()) box->SetEnabled(true);
   if (engine::GameObject* bar = HpBar.get()) bar->SetActive(true);
-  PlaceEffect(EffectType::MonsterRevival, gameObject()->localPosition());
+  combat::PlayEffect(EffectType::MonsterRevival, gameObject()->localPosition());
   if (const DataManager* dm = DM()) battle_sound::Play(*dm, OrvSound::eSound::SFX_Spawn_01, kEffectVolume);
   Words("MonsterSkillText_Revival");
   return true;
@@ -125,7 +125,7 @@ engine::Routine MonsterObject::SuicideBombing() {
   }
   DataManager* dm = DM();
   if (!dm) co_return;
-  PlaceEffect(EffectType::MonstesrSuicideBombing, gameObject()->localPosition());
+  combat::PlayEffect(EffectType::MonstesrSuicideBombing, gameObject()->localPosition());
   battle_sound::Play(*dm, OrvSound::eSound::SFX_Explode_09, kEffectVolume);
   dm->AttackHeroToMonster(static_cast<float>(m_Stat.Att()) * kExplosionFactor, SharedMonster(), false);
   // Killed during the fuse, the monster is already on its ordinary way out, which drops
