@@ -47,6 +47,7 @@ void Engine::RunFrame() {
   m_input.BeginFrame();
   m_backend->PollEvents(m_input);
   if (m_input.quit()) m_quit = true;
+  if (const std::optional<bool> paused = m_input.TakeApplicationPauseReport()) SetApplicationPaused(*paused);
   for (auto* m : std::vector(m_modules)) m->BeforeFrame();
 
   // Fixed steps catch up with scaled time; none while the time scale is 0.

@@ -1,5 +1,6 @@
 #pragma once
 // Keyboard and pointer state of the current frame. The mouse is one finger.
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -36,6 +37,14 @@ class Input {
   void KeyUp(KeyCode k);
   void Pointer(PointerEvent e);
   void RequestQuit() { m_quit = true; }
+  // The window went to the background (minimised) or came back; the last report of a
+  // frame wins, and the engine passes it on as the application's pause or resume.
+  void ReportApplicationPaused(bool paused) { m_pauseReport = paused; }
+  std::optional<bool> TakeApplicationPauseReport() {
+    const std::optional<bool> report = m_pauseReport;
+    m_pauseReport.reset();
+    return report;
+  }
 
   bool keyDown(KeyCode k) const { return m_down.count(k) > 0; }
   bool key(KeyCode k) const { return m_held.count(k) > 0; }
@@ -53,6 +62,7 @@ class Input {
   Vec2 m_pointerPos;
   bool m_pointerDown = false, m_pointerHeld = false, m_pointerUp = false;
   bool m_quit = false;
+  std::optional<bool> m_pauseReport;
 };
 
 }  // namespace engine

@@ -13,6 +13,8 @@ void HeadlessBackend::PollEvents(Input& input) {
   for (const auto& e : m_pendingPointer) input.Pointer(e);
   m_pendingPointer.clear();
   if (m_quit) input.RequestQuit();
+  if (m_pendingPause) input.ReportApplicationPaused(*m_pendingPause);
+  m_pendingPause.reset();
 }
 
 void HeadlessBackend::EndFrame(int targetFrameRate) {

@@ -2,6 +2,7 @@
 // Headless backend: no window, a virtual clock advanced by one frame period per frame,
 // and scripted input. Every test runs on it.
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ class HeadlessBackend : public Backend {
   void QueueKeyPress(KeyCode k);  // down this frame, up the next
   void QueuePointer(PointerEvent e) { m_pendingPointer.push_back(e); }
   void QueueQuit() { m_quit = true; }
+  // The application goes to the background (true) or comes back, as a minimised window does.
+  void QueueApplicationPause(bool paused) { m_pendingPause = paused; }
   // Frame period override (seconds); 0 follows the target frame rate.
   void SetFramePeriod(double seconds) { m_period = seconds; }
   // Moves the virtual clock without a frame (a long stall, an app in the background).
@@ -41,6 +44,7 @@ class HeadlessBackend : public Backend {
   std::vector<PointerEvent> m_pendingPointer;
   std::vector<std::string> m_openedUrls;
   bool m_quit = false;
+  std::optional<bool> m_pendingPause;
 };
 
 }  // namespace engine

@@ -136,6 +136,12 @@ void SdlBackend::PollEvents(Input& input) {
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
       case SDL_QUIT: input.RequestQuit(); break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) input.ReportApplicationPaused(true);
+        if (e.window.event == SDL_WINDOWEVENT_RESTORED) input.ReportApplicationPaused(false);
+        break;
+      case SDL_APP_WILLENTERBACKGROUND: input.ReportApplicationPaused(true); break;
+      case SDL_APP_DIDENTERFOREGROUND: input.ReportApplicationPaused(false); break;
       case SDL_KEYDOWN:
         if (!e.key.repeat) input.KeyDown(MapKey(e.key.keysym.sym));
         break;
