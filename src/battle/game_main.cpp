@@ -49,6 +49,7 @@ constexpr std::array<const char*, kBuffButtonCount> kBuffButtonKeys{
     "buffButtonLabel_GameSpeed", "buffButtonLabel_Gold2X"};
 
 constexpr int64_t kComebackTicks = 60 * OrvModel::kTicksPerSecond;
+constexpr float kBannerDelay = 1.5f;
 constexpr int64_t kTicksPerDay = 86'400 * OrvModel::kTicksPerSecond;
 
 }  // namespace
@@ -134,6 +135,9 @@ void GameMain::Awake() {
   for (const ObjectRef& tab : refs.TabObjects) Show(tab, true);
   if (DM->m_nMagicStone == 0) Show(refs.PosionButtonX, true);
   Show(refs.AchievementPop, false);
+  // The tab panel and the banner start afresh with the scene; the state object outlives it.
+  DM->m_bHideFlag = false;
+  DM->AchievementPopFlag = false;
 
   if (services.sounds) {
     services.sounds->Initialize();
@@ -250,8 +254,8 @@ void GameMain::Start() {
   if (services.indicator) services.indicator->SetIndicator(false);
   ClickCharacterStatButton();
 
-  const bool comeback = DM->ComebackRewardFlag &&
-                        OrvModel::NTPClient::CurrentTime().Ticks - DM->ServerRealTime.Ticks >= kComebackTicks;
+  const auto now = NetworkNow();
+  const bool comeback = DM->ComebackRewardFlag && now && now->Ticks - DM->ServerRealTime.Ticks >= kComebackTicks;
   Show(refs.ComebackGoldButton, comeback);
   if (!comeback) DM->ComebackRewardFlag = false;
 
@@ -261,7 +265,9 @@ void GameMain::Start() {
   ShowTouchHints(false, false);
 
   ArmCurtains();
-  StartCoroutine(DelayedBanner(), "BannerPopupDelay");
+  Util::instance()->WaitAfterCallback(kBannerDelay, this, [h = engine::MakeHandle(this)] {
+    if (GameMain* gm = h.get()) gm->callbackBanner();
+  });
   if (services.ads) services.ads->ChangeBottomBannerState(false);
   if (services.offerwall) services.offerwall->Init();
   SetFactoryDay();
@@ -293,11 +299,6 @@ void GameMain::SetFactoryDay() {
   DM->FreeHeartFactoryWaitDate =
       OrvModel::DateTime{today + CommonHeader::FreeHeartFactoryRemainTime * OrvModel::kTicksPerSecond};
   DM->sFreeHeartFactoryTodayCount = CommonHeader::FreeHeartFactoryDailyMaxCount;
-}
-
-engine::Routine GameMain::DelayedBanner() {
-  co_await engine::WaitForSecondsRealtime(1.5);
-  BannerPopupFlag = true;
 }
 
 void GameMain::OnDestroy() {

@@ -9,8 +9,11 @@
 // step), game_main_loop.cpp (fixed and frame step), game_main_wave_init.cpp (wave set-up
 // and unlocks), game_main_single.cpp (normal-mode update, clear animation, wave title and
 // buttons), game_main_wave_end.cpp (the wave-end routine), game_main_spawn.cpp (spawning),
-// game_main_revival.cpp (revival and buff buttons, curtains) and game_main_pending.cpp
-// (what the neighbouring battle features will fill).
+// game_main_revival.cpp (revival and buff buttons, curtains), game_main_hud.cpp (heads-up
+// texts and the tabs), game_main_actions.cpp (potion, buffs, automatic achievements, skill
+// reset), game_main_side.cpp (side routines), game_main_pause.cpp (pause, quit, developer
+// hooks), game_main_treasure.cpp (the chest) and game_main_pending.cpp (what the
+// neighbouring battle features will fill).
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -36,6 +39,7 @@ class DataManager;
 
 namespace battle {
 
+class BackgroundManager;
 class HeroObject;
 
 // Why the battle could not start; empty while it runs.
@@ -102,22 +106,78 @@ class GameMain : public engine::Component,
   // Spends gold on the cheapest hero stat levels until none is affordable.
   void AutoUpgradeButtonClick();
 
+  // ---- Heads-up texts and the bottom tabs (game_main_hud.cpp) ----
+  void GameTextSetting();
+  engine::Routine TabLoadProcess();
+  void ClickStoryButton();
+  void ClickCharacterStatButton();
+  void ClickSkillStatButton();
+  void ClickEquipmentButton();
+  void ClickStoreButton();
+  void ClickAchievementButton();
+  void ClickHideTab();
+  void GotoStore();
+  void PreferencesOpen();
+  void ClickComebackGoldButton();
+  void ClickFreeMagicStone();
+  void callbackBanner();
+  void BannerProcess() {}
+  void HideAfterMethod() {}
+
+  // ---- Potion, automatic achievements, skill reset (game_main_actions.cpp) ----
+  void MagicPosionClick();
+  void BuffButtonClick0();
+  void BuffButtonClick1();
+  void BuffButtonClick2();
+  void BuffButtonClick3();
+  void BuffButtonClick4();
+  void AutoAchievementButtonClick();
+  void SkillTimeReset();
+
+  // ---- Treasure chest (game_main_treasure.cpp) ----
+  void CreateTreasureBox();
+
+  // ---- Side routines (game_main_side.cpp) ----
+  engine::Routine PlayReward();
+  void PlayRewardButtonClick();
+  engine::Routine AchievementPopRoutine(std::string comment);
+  engine::Routine SpeechBubbleProcess();
+  engine::Routine FairyMovement();
+  engine::Routine WelcomePopup(bool isStoryPopup);
+  void GameClearAfterTutorial();
+  void StartWelcome(bool isStoryPopup);
+  void StartSpeechBubble();
+  void StartSideRoutines();
+  // Minutes and seconds of a remaining time, minutes in total ("62:05" for 3,725 s).
+  static std::string CountdownText(float seconds);
+  // Frame time in game time: stands still while paused.
+  float GameFrameTime() const;
+
+  // ---- Pause, quit and developer hooks (game_main_pause.cpp) ----
+  void OnApplicationPause(bool paused) override;
+  void ContinueEndProcess();
+  void CheetButtonClick();
+  void GameInitButton();
+  void GameMoney1000Button();
+  void GameWaveResetButton();
+  void AutoSkillCheck();
+  void AutoAchievementCheck();
+  void AutoStatUpgradeCheck();
+  void GameMoneyResetButton();
+  void GameSpeedResetButton();
+  void MapInitialize() {}
+  void CommunityPageClick() {}
+
   // ---- Operations the neighbouring battle features fill (game_main_pending.cpp) ----
   void BossUpdate();
   void AttackTouchProcess();
   void HealTouchProcess();
   void AIProcess();
-  void GameTextSetting();
-  void ClickCharacterStatButton();
-  void ClickHideTab();
-  void GameClearAfterTutorial();
-  void CreateTreasureBox();
   void BossSpriteReset();
-  void StartWelcome(bool isStoryPopup);
-  void StartSpeechBubble();
-  void StartSideRoutines();
   bool SkillButtonIsComplete(int32_t skill) const;
   void SkillButtonUseSkill(int32_t skill);
+  // Disarms a skill button that waits for its target.
+  void SkillButtonStop(int32_t skill);
 
   // ---- data::IBattleController ----
   void LoadingPageStart() override;
@@ -190,6 +250,10 @@ class GameMain : public engine::Component,
   size_t m_nFirstOpenRow = 0;
   // Treasure chests the spawner asked for in this scene.
   int32_t m_nTreasureRequests = 0;
+  // 1 once the tab panels have been prepared.
+  int32_t InitTickCount = 0;
+  // The scrolling background of the battle world.
+  engine::Handle<BackgroundManager> BM;
 
  private:
   // Wave-end routine, wave-clear animation and wave title.
@@ -199,7 +263,6 @@ class GameMain : public engine::Component,
   // One frame of a fade of the black-out; true once the fade is over.
   bool FadeStep(bool toBlack, float& percent, float fadeTime);
   engine::Routine MoveFlowHero(engine::Vec3 from, engine::Vec3 to, float seconds);
-  engine::Routine DelayedBanner();
 
   // Creation-step parts.
   bool LoadTablesAndSave();
@@ -233,6 +296,21 @@ class GameMain : public engine::Component,
   void SpawnRow(size_t u, const DefineStruct::WaveData& row);
   void DecideTreasureChest();
 
+  // Opens a popup over the battle; a refused one (not built yet, or busy) is logged.
+  bool OpenPopup(DefineEnum::PopupType type);
+  // Brings the hidden tab panel back, as a tab button does first.
+  void ShowTabPanel();
+  // A tab's tutorial step and the saved flag that marks it done.
+  struct TutorialStep {
+    DefineEnum::TutorialType type;
+    size_t savedFlag;
+  };
+  // What every tab button does before its own refresh.
+  void TabButtonPressed(DefineEnum::ActiveTabType type, std::optional<TutorialStep> step);
+
+  // Network time, only from a synchronised clock.
+  std::optional<OrvModel::DateTime> NetworkNow() const;
+
   // Helpers.
   std::string Text(std::string_view key) const;
   void SetLabel(const LabelRef& label, const std::string& text) const;
@@ -245,6 +323,8 @@ class GameMain : public engine::Component,
   engine::Event::Id m_skillRefreshId = 0;
   engine::Event::Id m_waveButtonId = 0;
   std::optional<DefineEnum::PopupType> m_pausedForPopup;
+  // The speech bubble's size as the scene made it; its growth is relative to it.
+  std::optional<engine::Vec3> m_bubbleScale;
 };
 
 }  // namespace battle

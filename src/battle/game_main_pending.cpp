@@ -1,6 +1,5 @@
 // Operations of the battle controller that belong to neighbouring battle features (boss
-// stage, touch and automatic combat, skill buttons, treasure chest, heads-up texts and
-// tabs, side routines). Until those land they do the least the wave cycle relies on; each
+// stage, touch and automatic combat, skill buttons). Until those land they do the least the wave cycle relies on; each
 // feature replaces its part of this file.
 #include "battle/game_main.h"
 
@@ -94,37 +93,12 @@ void GameMain::HideBuffAddPopup(StoreBuffType type) {
   if (engine::ui::Sprite* bubble = refs.BuffAddPopup[static_cast<size_t>(k)].get()) bubble->gameObject()->SetActive(false);
 }
 
-// The play-reward countdown, the achievement tab and banner.
-void GameMain::PlayRewardNextProcess() {}
-void GameMain::GotoAchievement() {}
-void GameMain::StartAchievementPop(std::string_view /*text*/) {}
-
-// Heads-up texts and the bottom tabs.
-void GameMain::GameTextSetting() {}
-void GameMain::ClickCharacterStatButton() {}
-void GameMain::ClickHideTab() {
-  if (DM) DM->m_bHideFlag = !DM->m_bHideFlag;
-}
-
-// The level-up hint after the first won waves.
-void GameMain::GameClearAfterTutorial() {}
-
-// Treasure chest: counted; the chest itself comes with its feature.
-void GameMain::CreateTreasureBox() {
-  ++m_nTreasureRequests;
-  engine::log::Debug("battle: treasure chest due");
-}
-
 // The boss warning of a strong monster.
 void GameMain::BossSpriteReset() {}
-
-// The welcome story, the fairies' hovering, the play-reward countdown and the tab loading.
-void GameMain::StartWelcome(bool /*isStoryPopup*/) {}
-void GameMain::StartSideRoutines() {}
-void GameMain::StartSpeechBubble() {}
 
 // Skill buttons: none is ready to fire by itself yet.
 bool GameMain::SkillButtonIsComplete(int32_t /*skill*/) const { return false; }
 void GameMain::SkillButtonUseSkill(int32_t /*skill*/) {}
+void GameMain::SkillButtonStop(int32_t /*skill*/) {}
 
 }  // namespace battle

@@ -10,6 +10,9 @@
 #include "framework/util/util.h"
 #include "battle/game_main.h"
 #include "battle/main_scene_refs.h"
+#include "battle/scene/hud_scene.h"
+#include "battle/scene/scene_builder.h"
+#include "engine/core/config.h"
 #include "data/data_manager.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -30,68 +33,18 @@ namespace battle {
 
 namespace {
 
-constexpr const char* kAtlas = "Battle";
-constexpr const char* kFont = "Font/NanumGothicBold";
-
 using engine::GameObject;
 using engine::Vec3;
 using engine::ui::Button;
 using engine::ui::Label;
 using engine::ui::Sprite;
-
-// Interface position of a design-space point.
-Vec3 Ui(float x, float y) { return Util::UserToWidgetPosition({x, y, 0}); }
-
-GameObject* Node(GameObject* parent, const char* name, Vec3 pos = {}, bool active = true) {
-  GameObject* g = GameObject::Create(name, parent);
-  g->SetLocalPosition(pos);
-  g->SetActive(active);
-  return g;
-}
-
-Sprite* AddSprite(GameObject* parent, const char* name, Vec3 pos, int w, int h, const char* sprite, int depth = 1,
-                  bool active = true) {
-  GameObject* g = Node(parent, name, pos, active);
-  auto* s = g->AddComponent<Sprite>();
-  s->SetAtlas(kAtlas);
-  s->SetSpriteName(sprite);
-  s->SetDimensions(w, h);
-  s->SetDepth(depth);
-  return s;
-}
-
-Label* AddLabel(GameObject* parent, const char* name, Vec3 pos, std::string text, int size = 28, int width = 300,
-                int depth = 5, bool active = true) {
-  GameObject* g = Node(parent, name, pos, active);
-  auto* l = g->AddComponent<Label>();
-  l->SetFont(kFont);
-  l->SetFontSize(size);
-  l->SetWidth(width);
-  l->SetHeight(size + 8);
-  l->SetOverflow(engine::ui::Overflow::ShrinkContent);
-  l->SetText(std::move(text));
-  l->SetDepth(depth);
-  return l;
-}
-
-// A button on a sprite; the handler runs on the controller while it exists.
-Sprite* AddButton(GameObject* parent, const char* name, Vec3 pos, int w, int h, const char* sprite,
-                  engine::Handle<GameMain> gm, void (GameMain::*handler)(), bool active = true) {
-  Sprite* s = AddSprite(parent, name, pos, w, h, sprite, 3, active);
-  auto* button = s->gameObject()->AddComponent<Button>();
-  button->SetNormalSprite(sprite);
-  if (handler)
-    button->onClick.Add([gm, handler] {
-      if (GameMain* g = gm.get()) (g->*handler)();
-    });
-  return s;
-}
-
-engine::ui::Panel* AddPanel(GameObject* g, int depth) {
-  auto* p = g->AddComponent<engine::ui::Panel>();
-  p->SetDepth(depth);
-  return p;
-}
+using scene::AddButton;
+using scene::AddLabel;
+using scene::AddPanel;
+using scene::AddSprite;
+using scene::kAtlas;
+using scene::Node;
+using scene::Ui;
 
 void BuildWorld(GameObject* root, MainSceneRefs& refs) {
   GameObject* camera = Node(root, "BattleCamera");
@@ -100,9 +53,10 @@ void BuildWorld(GameObject* root, MainSceneRefs& refs) {
   GameObject* world = Node(camera, "World");
   // The interface root scales by 1 / 640: undo it, so that the battle world is in world units.
   world->SetLocalScale({640, 640, 1});
+  // The background first: it draws behind everything else of the battle world.
+  scene::BuildBackgroundTiles(world, refs);
   refs.CharacterParent = engine::MakeHandle(Node(world, "CharacterParent"));
   refs.MainCoinParent = engine::MakeHandle(Node(world, "MainCoinParent"));
-  refs.GameTouchParent = engine::MakeHandle(Node(world, "GameTouchParent"));
 
   // Lane grounds: a static box whose top is the lane's walking height.
   GameObject* grounds = Node(world, "Grounds");
@@ -131,15 +85,11 @@ void BuildWorld(GameObject* root, MainSceneRefs& refs) {
 }
 
 void BuildCounters(GameObject* hud, MainSceneRefs& refs) {
-  refs.m_GoldCountLabel = engine::MakeHandle(AddLabel(hud, "GoldCount", Ui(180, 1240), "0"));
-  refs.m_MagicStoneCountLabel = engine::MakeHandle(AddLabel(hud, "MagicStoneCount", Ui(480, 1240), "0"));
-  refs.m_WaveCountLabel = engine::MakeHandle(AddLabel(hud, "WaveCount", Ui(180, 1190), "0"));
-  refs.m_TotalLevelCountLabel = engine::MakeHandle(AddLabel(hud, "TotalLevelCount", Ui(480, 1190), "1"));
+  scene::BuildCounterPlates(hud, refs);
   refs.m_WaveTitle = engine::MakeHandle(AddLabel(hud, "WaveTitle", Ui(360, 1080), "", 48, 400, 6, false));
   refs.WaveClearObject = engine::MakeHandle(AddSprite(hud, "WaveClear", Ui(360, 1000), 300, 90, "ui_clear", 6, false)->gameObject());
   refs.PerfectClearObject =
       engine::MakeHandle(AddSprite(hud, "PerfectClear", Ui(360, 1000), 300, 90, "ui_perfect", 6, false)->gameObject());
-  refs.BossStageTicketLabel = engine::MakeHandle(AddLabel(hud, "BossStageTicket", Ui(640, 1140), ""));
   refs.PlayRewardTimeLabel = engine::MakeHandle(AddLabel(hud, "PlayRewardTime", Ui(80, 1140), ""));
   refs.PlayRewardBackLight = engine::MakeHandle(AddSprite(hud, "PlayRewardBackLight", Ui(80, 1140), 90, 90, "ui_light", 0, false)->gameObject());
 }
@@ -256,15 +206,8 @@ void BuildButtons(GameObject* hud, MainSceneRefs& refs, const engine::Handle<Gam
   refs.AchievementPop = engine::MakeHandle(AddSprite(hud, "AchievementPop", Ui(360, 1120), 500, 70, "ui_banner", 6, false)->gameObject());
 }
 
-void BuildTabsAndLocks(GameObject* hud, MainSceneRefs& refs) {
-  GameObject* tabs = Node(hud, "Tabs", Ui(360, 60));
-  static constexpr std::array<const char*, 6> kTabs{"StoryTab", "CharacterTab", "SkillTab", "EquipmentTab", "StoreTab", "AchievementTab"};
-  for (size_t i = 0; i < kTabs.size(); ++i) {
-    Sprite* tab = AddSprite(tabs, kTabs[i], {-300.f + 120.f * static_cast<float>(i), 0, 0}, 110, 90, "ui_tab", 2);
-    refs.TabObjects.push_back(engine::MakeHandle(tab->gameObject()));
-    if (i < static_cast<size_t>(kNewButtonCount))
-      refs.NewButton[i] = engine::MakeHandle(AddSprite(tab->gameObject(), "New", {40, 35, 0}, 24, 24, "ui_new", 4, false)->gameObject());
-  }
+void BuildTabsAndLocks(GameObject* hud, MainSceneRefs& refs, const engine::Handle<GameMain>& gm) {
+  scene::BuildTabPanel(hud, refs, gm);
   refs.StoryGrid = engine::MakeHandle(Node(hud, "StoryGrid"));
   refs.AchievementGrid = engine::MakeHandle(Node(hud, "AchievementGrid"));
   refs.SkillGrid = engine::MakeHandle(Node(hud, "SkillGrid"));
@@ -350,7 +293,13 @@ GameMain* BuildMainScene(BattleServices services) {
   BuildRevivalPanel(hud, refs, handle);
   BuildHints(hud, refs);
   BuildButtons(hud, refs, handle);
-  BuildTabsAndLocks(hud, refs);
+  BuildTabsAndLocks(hud, refs, handle);
+  scene::BuildHudTexts(hud, refs, handle);
+  if (engine::Config::GetNumber("developer.enabled", 0) == 1) scene::BuildDeveloperButtons(hud, refs, handle);
+  // The treasure chest's layer: interface units, over the display so that the chest takes its tap.
+  GameObject* touch = Node(root, "GameTouchParent");
+  AddPanel(touch, 3);
+  refs.GameTouchParent = engine::MakeHandle(touch);
   refs.UICoinParent = engine::MakeHandle(Node(root, "UICoinParent"));
   BuildCurtainsAndBlackOut(root, refs);
   OrvPopup::CreatePopupSceneObjects(root);

@@ -5,6 +5,7 @@
 #include <vector>
 #include <string>
 
+#include "battle/scene/hud_refs.h"
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
 #include "engine/ui/label.h"
@@ -30,7 +31,7 @@ struct MainSceneRefs {
   ObjectRef CharacterParent;  // hero, monsters, missiles
   ObjectRef GaugePanel;       // gauges and bubbles, in gauge-panel units
   ObjectRef MainCoinParent;   // battle coins and pick-ups
-  ObjectRef GameTouchParent;  // the treasure chest
+  ObjectRef GameTouchParent;  // the treasure chest, in interface units
   ObjectRef UICoinParent;     // interface coins
   std::array<ObjectRef, kLaneCount> Grounds{};  // lane n at n - 1
 
@@ -97,6 +98,8 @@ struct MainSceneRefs {
   // Shown with the reason when the battle cannot start.
   LabelRef ErrorLabel;
   SpriteRef AttackButtonSprite, HealButtonSprite;
+  // Captioned counters, fixed labels, tab panel, background tiles and the smaller objects.
+  HudRefs hud;
 };
 
 // Shows or hides a scene object; a missing one is skipped.

@@ -88,6 +88,11 @@ class BattleTest : public qbtest::EngineTest {
     ASSERT_EQ(State(), DefineEnum::GameState::PLAY);
     ASSERT_EQ(dm->m_nNowWave, wave);
   }
+  // The level-up hint after the won waves 2 to 5 holds the next wave for the player; tests of
+  // the wave cycle mark it seen so that the waves go on by themselves.
+  void LevelUpHintsSeen() {
+    for (int32_t wave = 2; wave <= 5; ++wave) dm->m_bTutorialProgress[static_cast<size_t>(wave + 6)] = true;
+  }
   // Kills every monster as it comes until the wave is won.
   bool WinRunningWave(int maxFrames = 60 * 30) {
     return RunUntil(

@@ -53,6 +53,7 @@ TEST_F(BattleTest, PausedClocksStandStillWhileTheAutosaveStillFires) {
 // The countdown after a win is real time: a pause does not hold it.
 TEST_F(BattleTest, TheNextWaveCountdownRunsWhilePaused) {
   StartScene();
+  LevelUpHintsSeen();
   StartAtWave(3, 3);
   ASSERT_TRUE(WinRunningWave());
   ASSERT_TRUE(RunUntil([&] { return State() == GameState::WAIT; }, 60 * 5));

@@ -35,7 +35,7 @@ TEST_F(HeadlessRunTest, StopsAfterTheFramesAsked) {
 
 TEST_F(HeadlessRunTest, QuittingMidWaveSavesTheGoldCollectedSinceTheWaveStarted) {
   const std::string logFile = (dir / "run.log").string();
-  const CommandResult r = Run("--frames 4000 --seed 3 -v --log-file '" + logFile + "'");
+  const CommandResult r = Run("--frames 3600 --seed 3 -v --log-file '" + logFile + "'");
   ASSERT_EQ(r.exitCode, 0) << r.out;
   std::stringstream log;
   log << std::ifstream(logFile).rdbuf();

@@ -18,6 +18,7 @@ using DefineEnum::GameState;
 
 TEST_F(BattleTest, AFreshGamePlaysWaveOneAndStartsWaveTwoAndSavesIt) {
   StartScene();
+  LevelUpHintsSeen();
   PressStart();
   ASSERT_EQ(State(), GameState::PLAY);
   const std::vector<DefineStruct::WaveData> rows = dm->vGameWaveData;

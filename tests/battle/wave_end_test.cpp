@@ -19,6 +19,7 @@ class NextWaveTest : public BattleTest, public ::testing::WithParamInterface<Nex
 TEST_P(NextWaveTest, AWonWaveGoesOnByTheRule) {
   const NextWaveCase c = GetParam();
   StartScene();
+  LevelUpHintsSeen();
   StartAtWave(c.wave, c.highest);
   ASSERT_TRUE(RunUntil(
       [&] {

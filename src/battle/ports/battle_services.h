@@ -7,12 +7,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "data/define_enum.h"
 #include "data/ports/progress_ports.h"
 #include "engine/core/math.h"
+#include "services/date_time.h"
 
 namespace engine {
 class GameObject;
@@ -112,6 +114,8 @@ class ITutorial {
   virtual ~ITutorial() = default;
   virtual void TutorialStart(DefineEnum::TutorialType type) = 0;
   virtual void TutorialEnd(DefineEnum::TutorialType type, bool rightNow) = 0;
+  // The level-up step the tutorial shows next, when the player cannot afford one yet.
+  virtual void SetCharacterUpgradeType(DefineEnum::TutorialType type) = 0;
 };
 
 class IStoryPlayer {
@@ -146,6 +150,13 @@ class IOfferwall {
   virtual void Init() = 0;
 };
 
+// The synchronised network clock; nothing while it has not answered in this run.
+class INetworkClock {
+ public:
+  virtual ~INetworkClock() = default;
+  virtual std::optional<OrvModel::DateTime> Now() const = 0;
+};
+
 struct BattleServices {
   std::shared_ptr<IPopups> popups;
   std::shared_ptr<ITexts> texts;
@@ -159,6 +170,7 @@ struct BattleServices {
   std::shared_ptr<IAds> ads;
   std::shared_ptr<ISocial> social;
   std::shared_ptr<IOfferwall> offerwall;
+  std::shared_ptr<INetworkClock> networkClock;
   // What the reward and achievement rules of the game-state object need of the framework;
   // the battle scene hands them over when the state object has none.
   std::shared_ptr<data::ITextSource> progressTexts;

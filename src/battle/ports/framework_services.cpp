@@ -6,6 +6,7 @@
 #include "framework/resources/resource_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/text/text_manager.h"
+#include "services/ntp_client.h"
 
 using namespace DefineEnum;
 
@@ -108,6 +109,15 @@ class FrameworkRewardPopups : public data::IRewardPopups {
   }
 };
 
+// The network clock of the services layer, only once it has been synchronised.
+class NtpNetworkClock : public INetworkClock {
+ public:
+  std::optional<OrvModel::DateTime> Now() const override {
+    if (!OrvModel::NTPClient::IsLoaded()) return std::nullopt;
+    return OrvModel::NTPClient::CurrentTime();
+  }
+};
+
 }  // namespace
 
 BattleServices MakeGameServices(const std::shared_ptr<ServiceLog>& log) {
@@ -119,6 +129,7 @@ BattleServices MakeGameServices(const std::shared_ptr<ServiceLog>& log) {
   s.templates = std::make_shared<FrameworkTemplates>();
   s.progressTexts = std::make_shared<FrameworkProgressTexts>();
   s.rewardPopups = std::make_shared<FrameworkRewardPopups>();
+  s.networkClock = std::make_shared<NtpNetworkClock>();
   return s;
 }
 

@@ -54,6 +54,7 @@ class StandInTutorial : public ITutorial, Recorder {
   using Recorder::Recorder;
   void TutorialStart(TutorialType type) override { Record("TutorialStart " + Num(ToInt(type))); }
   void TutorialEnd(TutorialType type, bool) override { Record("TutorialEnd " + Num(ToInt(type))); }
+  void SetCharacterUpgradeType(TutorialType type) override { Record("CharacterUpgradeType " + Num(ToInt(type))); }
 };
 
 class StandInStory : public IStoryPlayer, Recorder {

@@ -36,4 +36,14 @@ std::string SetAsideStoredFile(const std::string& path) {
   return {};
 }
 
+std::vector<std::string> DeleteStoredSaves() {
+  std::vector<std::string> failures;
+  for (const char* name :
+       {kSaveDataFile, kSuperSaveDataFile, kSuperSaveDataBackFile, kSuperSaveBackupFile, kRealSaveDataFile}) {
+    std::string why;
+    if (!engine::Files::Delete(SavePath(name), &why)) failures.push_back(std::move(why));
+  }
+  return failures;
+}
+
 }  // namespace data

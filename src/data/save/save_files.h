@@ -33,4 +33,8 @@ std::optional<std::vector<uint8_t>> ReadStoredFile(const std::string& path, std:
 // n), so that no later save writes over it. The new path, or empty when it cannot be moved.
 std::string SetAsideStoredFile(const std::string& path);
 
+// Removes every stored copy of the player's record from the save folder (the import copy
+// of the external folder is left). The reasons of the copies that could not be removed.
+std::vector<std::string> DeleteStoredSaves();
+
 }  // namespace data
