@@ -237,6 +237,10 @@ class GameMain : public engine::Component,
   void SetFairyAnimation(DefineEnum::FairyType type, std::string_view name);
   // Listens to the fairies' animation ends.
   void SubscribeFairyListeners();
+  // The fairy's look when its tick did not act: running outside play, dead by a fallen hero.
+  void FairyWithoutTick(DefineEnum::FairyType type);
+  // Adds HP up to the maximum; a heal below it counts one TouchHeal achievement.
+  void HealHero(HeroObject& hero, int64_t amount);
 
   // Creation-step parts.
   bool LoadTablesAndSave();

@@ -58,6 +58,25 @@ void GameMain::SetFairyAnimation(FairyType type, std::string_view name) {
   if (engine::SkeletonAnimation* fairy = FairyAnimation(type).get()) fairy->SetAnimationName(name);
 }
 
+void GameMain::FairyWithoutTick(FairyType type) {
+  // Outside a wave's play the fairy runs with the hero; by a fallen hero it lies down.
+  const HeroObject* hero = Hero.get();
+  if (DM->m_eGameState != GameState::PLAY)
+    SetFairyAnimation(type, "running");
+  else if (hero && DyingOrDead(hero->stat().CharacterState()))
+    SetFairyAnimation(type, "dead");
+}
+
+void GameMain::HealHero(HeroObject& hero, int64_t amount) {
+  // A heal that fills the HP to the top is not counted.
+  OrvStatus& stat = hero.Stat();
+  stat.SetHP(engine::SaturateAdd(stat.HP(), amount));
+  if (stat.HP() > stat.HPMax())
+    stat.SetHP(stat.HPMax());
+  else
+    DM->UpAddAchievementCount(AchievementConditionType::TouchHeal);
+}
+
 void GameMain::AttackTouchProcess() {
   if (!DM || SwordNoToMonsterFlag) return;
   const HeroObject* hero = Hero.get();
@@ -78,10 +97,7 @@ void GameMain::AttackTouchProcess() {
     SetFairyAnimation(FairyType::Attaker, hero->isMoving() || hero->OnePunchRunningFlag() ? "attack2" : "attack");
     return;
   }
-  if (!play)
-    SetFairyAnimation(FairyType::Attaker, "running");
-  else if (hero && DyingOrDead(hero->stat().CharacterState()))
-    SetFairyAnimation(FairyType::Attaker, "dead");
+  FairyWithoutTick(FairyType::Attaker);
 }
 
 void GameMain::HealTouchProcess() {
@@ -96,21 +112,13 @@ void GameMain::HealTouchProcess() {
                         DM->GetFairyAbility(FairyType::Healer, FairyAbilityType::AddHeal10Percent),
                         DM->GetRuneAbillityValue(RuneType::Heal, 0));
     TouchHealTime = AfterTick(TouchHealTime, CommonHeader::TouchHealPossibleTickTime);
-    OrvStatus& stat = hero->Stat();
-    stat.SetHP(engine::SaturateAdd(stat.HP(), amount));
-    if (stat.HP() > stat.HPMax())
-      stat.SetHP(stat.HPMax());
-    else
-      DM->UpAddAchievementCount(AchievementConditionType::TouchHeal);
+    HealHero(*hero, amount);
     if (const auto effects = DM->BattlePorts.effects.lock())
       effects->PlayEffect(EffectType::HealEffect, hero->gameObject()->localPosition());
     SetFairyAnimation(FairyType::Healer, "attack");
     return;
   }
-  if (!play)
-    SetFairyAnimation(FairyType::Healer, "running");
-  else if (hero && DyingOrDead(hero->stat().CharacterState()))
-    SetFairyAnimation(FairyType::Healer, "dead");
+  FairyWithoutTick(FairyType::Healer);
 }
 
 void GameMain::PressBonusMissiles() {
@@ -191,12 +199,7 @@ engine::Routine GameMain::Heal() {
       HeroObject* hero = Hero.get();
       if (DM && hero && DM->m_eGameState == GameState::PLAY && hero->stat().HP() < hero->stat().HPMax() &&
           !DyingOrDead(hero->stat().CharacterState())) {
-        OrvStatus& stat = hero->Stat();
-        stat.SetHP(engine::SaturateAdd(stat.HP(), int64_t{static_cast<int32_t>(DM->GetHeroStatToLevel(HeroStatType::Heal))}));
-        if (stat.HP() > stat.HPMax())
-          stat.SetHP(stat.HPMax());
-        else
-          DM->UpAddAchievementCount(AchievementConditionType::TouchHeal);
+        HealHero(*hero, static_cast<int32_t>(DM->GetHeroStatToLevel(HeroStatType::Heal)));
       }
     }
     const float frame = engine::Time::deltaTime();
