@@ -27,11 +27,11 @@ using engine::ui::Sprite;
 constexpr engine::Color kPlateText{0.23f, 0.16f, 0.10f, 1.f};
 
 // A light plate with an icon, a small caption over the value; returns the value label.
-Label* CounterPlate(GameObject* hud, const char* name, float x, float y, int w, const char* icon,
+Label* CounterPlate(GameObject* hud, const char* name, float x, float y, int w, const char* sprite,
                     engine::Handle<Label>& caption) {
   Sprite* plate = AddSprite(hud, name, Ui(x, y), w, 56, "ui_counter_plate", 3);
   GameObject* p = plate->gameObject();
-  AddSprite(p, "Icon", {-w / 2.f + 30.f, 0, 0}, 46, 46, icon, 4);
+  AddSprite(p, "Icon", {-w / 2.f + 30.f, 0, 0}, 46, 46, sprite, 4);
   Label* c = AddLabel(p, "Caption", {-w / 2.f + 58.f, 14, 0}, "", 17, w - 66, 5);
   c->SetPivot(engine::ui::Pivot::Left);
   c->SetAlignment(engine::ui::Alignment::Left);
@@ -76,25 +76,26 @@ void BuildTabPanel(GameObject* hud, MainSceneRefs& refs, const engine::Handle<Ga
 
   struct TabButton {
     const char* name;
-    const char* icon;
     void (GameMain::*handler)();
     engine::Handle<Label> HudRefs::*title;
     engine::Handle<Label> HudRefs::*lock;
   };
   static constexpr std::array<TabButton, kTabCount> kTabs{{
-      {"StoryTab", "ui_tab_story", &GameMain::ClickStoryButton, &HudRefs::StoryTitleLabel, &HudRefs::TabStoryLockLabel},
-      {"CharacterTab", "ui_tab_character", &GameMain::ClickCharacterStatButton, &HudRefs::CharacterTitleLabel, nullptr},
-      {"SkillTab", "ui_tab_skill", &GameMain::ClickSkillStatButton, &HudRefs::SkillTitleLabel, &HudRefs::TabSkillLockLabel},
-      {"EquipmentTab", "ui_tab_equipment", &GameMain::ClickEquipmentButton, &HudRefs::EquipmentTitleLabel,
+      {"StoryTab", &GameMain::ClickStoryButton, &HudRefs::StoryTitleLabel, &HudRefs::TabStoryLockLabel},
+      {"CharacterTab", &GameMain::ClickCharacterStatButton, &HudRefs::CharacterTitleLabel, nullptr},
+      {"SkillTab", &GameMain::ClickSkillStatButton, &HudRefs::SkillTitleLabel, &HudRefs::TabSkillLockLabel},
+      {"EquipmentTab", &GameMain::ClickEquipmentButton, &HudRefs::EquipmentTitleLabel,
        &HudRefs::TabEquipmentLockLabel},
-      {"StoreTab", "ui_tab_store", &GameMain::ClickStoreButton, &HudRefs::StoreTitleLabel, &HudRefs::TabStoreLockLabel},
-      {"AchievementTab", "ui_tab_achievement", &GameMain::ClickAchievementButton, &HudRefs::AchievementLabel,
+      {"StoreTab", &GameMain::ClickStoreButton, &HudRefs::StoreTitleLabel, &HudRefs::TabStoreLockLabel},
+      {"AchievementTab", &GameMain::ClickAchievementButton, &HudRefs::AchievementLabel,
        &HudRefs::TabAchievementLockLabel},
   }};
   constexpr int kTabGroup = 7;
   for (size_t i = 0; i < kTabs.size(); ++i) {
     const TabButton& t = kTabs[i];
-    Sprite* tab = AddButton(tabs, t.name, {-300.f + 120.f * static_cast<float>(i), 0, 0}, 114, 100, "ui_tab", gm, t.handler);
+    // The tab's look carries its icon: "ui_tab" + the tab's index.
+    const std::string look = /*sprite*/ "ui_tab" + std::to_string(i);
+    Sprite* tab = AddButton(tabs, t.name, {-300.f + 120.f * static_cast<float>(i), 0, 0}, 114, 100, look.c_str(), gm, t.handler);
     GameObject* g = tab->gameObject();
     refs.TabObjects.push_back(MakeHandle(g));
     Sprite* active = AddSprite(g, "Active", {0, 0, 0}, 114, 100, "ui_tab_active", 3);
@@ -105,8 +106,7 @@ void BuildTabPanel(GameObject* hud, MainSceneRefs& refs, const engine::Handle<Ga
     if (i == 1) h.CharcterToggleObject = MakeHandle(toggle);
     if (i == 4) h.StoreToggleObject = MakeHandle(toggle);
     if (i == 5) h.AchievementToggleObject = MakeHandle(toggle);
-    AddSprite(g, "Icon", {0, 14, 0}, 56, 56, t.icon, 4);
-    Label* title = AddLabel(g, "Title", {0, -32, 0}, "", 19, 108, 5);
+    Label* title = AddLabel(g, "Title", {0, -36, 0}, "", 18, 108, 5);
     title->SetColor({1, 1, 1, 1});
     h.*(t.title) = MakeHandle(title);
     if (t.lock) {
