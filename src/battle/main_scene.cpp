@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "framework/util/util.h"
@@ -15,6 +16,7 @@
 #include "engine/core/scene.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/layers.h"
+#include "engine/skeleton/skeleton_animation.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
@@ -116,15 +118,12 @@ void BuildWorld(GameObject* root, MainSceneRefs& refs) {
   }
 
   GameObject* fairies = Node(world, "Fairies");
-  for (const auto& [name, ref] : {std::pair{/*sprite*/ "AttackerFairy", &refs.AttackerFairy},
-                                  std::pair{/*sprite*/ "HealerFairy", &refs.HealerFairy}}) {
+  // Each pet starts as the first of its kind; choosing a fairy loads its own skeleton.
+  for (const auto& [name, skeleton, ref] :
+       {std::tuple{"AttackerFairy", "Skeleton/Fairy/AttackerPet1", &refs.AttackerFairy},
+        std::tuple{"HealerFairy", "Skeleton/Fairy/HealerPet1", &refs.HealerFairy}}) {
     GameObject* fairy = Node(fairies, name);
-    GameObject* body = Node(fairy, "Body");
-    body->SetLocalScale({1.f / 640, 1.f / 640, 1});
-    auto* s = body->AddComponent<Sprite>();
-    s->SetAtlas(kAtlas);
-    s->SetSpriteName(name);
-    s->SetDimensions(40, 40);
+    Node(fairy, "Body")->AddComponent<engine::SkeletonAnimation>(skeleton);
     *ref = engine::MakeHandle(fairy);
   }
   refs.AttackerBackgroundEffect = engine::MakeHandle(Node(refs.AttackerFairy.get(), "BackgroundEffect"));
@@ -228,7 +227,8 @@ void BuildButtons(GameObject* hud, MainSceneRefs& refs, const engine::Handle<Gam
     b->gameObject()->GetComponent<Button>()->onClick.Add([gm, type] {
       if (GameMain* g = gm.get()) g->BuffButtonProcess(type);
     });
-    refs.BuffButtonLabel[static_cast<size_t>(i)] = engine::MakeHandle(AddLabel(b->gameObject(), "Label", {0, 0, 0}, "", 18, 110));
+    // The caption stands right of the buff's icon.
+    refs.BuffButtonLabel[static_cast<size_t>(i)] = engine::MakeHandle(AddLabel(b->gameObject(), "Label", {16, 0, 0}, "", 18, 82));
     Sprite* bubble = AddSprite(b->gameObject(), "BuffAddPopup", {0, 80, 0}, 160, 90, "ui_bubble", 6, false);
     refs.BuffAddPopup[static_cast<size_t>(i)] = engine::MakeHandle(bubble);
     refs.BuffAddPopupLabel[static_cast<size_t>(i)] =
