@@ -11,6 +11,7 @@
 #include "framework/util/util.h"
 #include "battle/game_main.h"
 #include "battle/main_scene_refs.h"
+#include "battle/touch/held_buttons.h"
 #include "data/data_manager.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -117,13 +118,16 @@ void BuildWorld(GameObject* root, MainSceneRefs& refs) {
     refs.Grounds[static_cast<size_t>(lane - 1)] = engine::MakeHandle(g);
   }
 
+  // The fairies' skeletons; the fairy in use replaces the first pet once the save is read.
   GameObject* fairies = Node(world, "Fairies");
-  // Each pet starts as the first of its kind; choosing a fairy loads its own skeleton.
-  for (const auto& [name, skeleton, ref] :
-       {std::tuple{"AttackerFairy", "Skeleton/Fairy/AttackerPet1", &refs.AttackerFairy},
-        std::tuple{"HealerFairy", "Skeleton/Fairy/HealerPet1", &refs.HealerFairy}}) {
+  for (const auto& [name, ref, skeleton] :
+       {std::tuple{"AttackerFairy", &refs.AttackerFairy, "Skeleton/Fairy/AttackerPet1"},
+        std::tuple{"HealerFairy", &refs.HealerFairy, "Skeleton/Fairy/HealerPet1"}}) {
     GameObject* fairy = Node(fairies, name);
-    Node(fairy, "Body")->AddComponent<engine::SkeletonAnimation>(skeleton);
+    GameObject* body = Node(fairy, "Body");
+    auto* pet = body->AddComponent<engine::SkeletonAnimation>(skeleton);
+    pet->loop = true;
+    pet->SetAnimationName("running");
     *ref = engine::MakeHandle(fairy);
   }
   refs.AttackerBackgroundEffect = engine::MakeHandle(Node(refs.AttackerFairy.get(), "BackgroundEffect"));
@@ -209,9 +213,11 @@ void BuildHints(GameObject* hud, MainSceneRefs& refs) {
 }
 
 void BuildButtons(GameObject* hud, MainSceneRefs& refs, const engine::Handle<GameMain>& gm) {
-  // Held attack and heal: their press handlers come with the touch combat.
+  // Held attack and heal: pressed and released, not clicked.
   Sprite* attack = AddButton(hud, "AttackButton", Ui(600, 300), 140, 140, "ui_skill_19", gm, nullptr);
   Sprite* heal = AddButton(hud, "HealButton", Ui(120, 300), 140, 140, "ui_skill_19", gm, nullptr);
+  attack->gameObject()->AddComponent<AttackButtonScript>()->gm = gm;
+  heal->gameObject()->AddComponent<HealButtonScript>()->gm = gm;
   refs.AttackButton = engine::MakeHandle(attack->gameObject());
   refs.HealButton = engine::MakeHandle(heal->gameObject());
   refs.AttackButtonSprite = engine::MakeHandle(attack);
