@@ -23,6 +23,7 @@
 #include "data/ports/battle_services.h"
 #include "data/ports/interface_services.h"
 #include "data/ports/network_clock.h"
+#include "data/ports/platform_services.h"
 #include "data/ports/progress_ports.h"
 #include "data/ports/upgrade_ports.h"
 #include "data/tables/data_tables.h"
@@ -560,6 +561,8 @@ class DataManager : public engine::Component,
   // ==== end save ====
 
   data::DataManagerPorts Ports;
+  // Advertising and the web API for the menus, popups and scenes, filled by app.
+  data::PlatformPorts PlatformPorts;
 
  private:
   static constexpr std::string_view kStoryTimerName = "StoryNewButtonTimeProcess";
