@@ -22,6 +22,7 @@
 
 #include "battle/main_scene_refs.h"
 #include "battle/ports/battle_services.h"
+#include "data/date_time.h"
 #include "data/define_enum.h"
 #include "data/tables/table_records.h"
 #include "data/ports/battle_controller.h"

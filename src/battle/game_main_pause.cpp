@@ -6,6 +6,7 @@
 #include "battle/game_main.h"
 #include "data/common_header.h"
 #include "data/data_manager.h"
+#include "data/ports/network_clock.h"
 #include "data/save/save_files.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -24,7 +25,9 @@ constexpr int32_t kDeveloperStones = 1000;
 }  // namespace
 
 std::optional<OrvModel::DateTime> GameMain::NetworkNow() const {
-  return services.networkClock ? services.networkClock->Now() : std::nullopt;
+  const data::INetworkClock& clock = DataManager::NetworkClock();
+  if (!clock.IsLoaded()) return std::nullopt;
+  return clock.CurrentTime();
 }
 
 void GameMain::OnApplicationPause(bool paused) {

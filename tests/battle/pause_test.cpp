@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle_fixture.h"
+#include "data/ports/network_clock.h"
 #include "data/save/save_files.h"
 #include "engine/core/config.h"
 #include "engine/core/scene.h"
@@ -14,10 +15,12 @@ namespace {
 
 using DefineEnum::PopupType;
 
-// A network clock the test sets; empty until it is.
-class ManualNetworkClock : public battle::INetworkClock {
+// A network clock the test sets; not synchronised while it holds no time.
+class ManualNetworkClock : public data::INetworkClock {
  public:
-  std::optional<OrvModel::DateTime> Now() const override { return now; }
+  void Synchronise() override {}
+  bool IsLoaded() const override { return now.has_value(); }
+  OrvModel::DateTime CurrentTime() const override { return now.value_or(OrvModel::DateTime{}); }
   void Advance(int64_t seconds) {
     if (now) now->Ticks += seconds * OrvModel::kTicksPerSecond;
   }
@@ -28,7 +31,11 @@ class PauseTest : public BattleTest {
  protected:
   void SetUp() override {
     BattleTest::SetUp();
-    services.networkClock = clock;
+    DataManager::SetNetworkClock(clock);
+  }
+  void TearDown() override {
+    BattleTest::TearDown();
+    DataManager::SetNetworkClock(nullptr);
   }
   // The window is minimised, the test's seconds pass, and it is restored.
   void AwayFor(int64_t seconds) {

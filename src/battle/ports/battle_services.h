@@ -7,14 +7,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "data/define_enum.h"
 #include "data/ports/progress_ports.h"
+#include "data/tables/table_load_result.h"
 #include "engine/core/math.h"
-#include "services/date_time.h"
 
 namespace engine {
 class GameObject;
@@ -61,6 +60,9 @@ class ITexts {
   virtual std::string GetText(std::string_view key) const = 0;
   // The shared font unless the language is English or Korean.
   virtual void SetFont(engine::ui::Label& label) const = 0;
+  // What keeps the texts from carrying a game: a damaged text table, or one with fewer
+  // entries than the keys the code asks for. Ok when they can.
+  virtual data::TableLoadResult CheckTextTable() { return {}; }
 };
 
 class ISounds {
@@ -150,13 +152,6 @@ class IOfferwall {
   virtual void Init() = 0;
 };
 
-// The synchronised network clock; nothing while it has not answered in this run.
-class INetworkClock {
- public:
-  virtual ~INetworkClock() = default;
-  virtual std::optional<OrvModel::DateTime> Now() const = 0;
-};
-
 struct BattleServices {
   std::shared_ptr<IPopups> popups;
   std::shared_ptr<ITexts> texts;
@@ -170,7 +165,6 @@ struct BattleServices {
   std::shared_ptr<IAds> ads;
   std::shared_ptr<ISocial> social;
   std::shared_ptr<IOfferwall> offerwall;
-  std::shared_ptr<INetworkClock> networkClock;
   // What the reward and achievement rules of the game-state object need of the framework;
   // the battle scene hands them over when the state object has none.
   std::shared_ptr<data::ITextSource> progressTexts;

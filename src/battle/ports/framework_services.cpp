@@ -6,7 +6,6 @@
 #include "framework/resources/resource_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/text/text_manager.h"
-#include "services/ntp_client.h"
 
 using namespace DefineEnum;
 
@@ -42,6 +41,7 @@ class FrameworkPopups : public IPopups {
 
 class FrameworkTexts : public ITexts {
  public:
+  explicit FrameworkTexts(size_t requiredEntries) : m_nRequiredEntries(requiredEntries) {}
   std::string GetText(std::string_view key) const override {
     OrvTextLanguage::TextManager* tm = OrvTextLanguage::TextManager::instance();
     return tm ? tm->GetText(std::string(key)) : std::string();
@@ -49,6 +49,13 @@ class FrameworkTexts : public ITexts {
   void SetFont(engine::ui::Label& label) const override {
     if (OrvTextLanguage::TextManager* tm = OrvTextLanguage::TextManager::instance()) tm->SetFont(&label);
   }
+  data::TableLoadResult CheckTextTable() override {
+    OrvTextLanguage::TextManager* tm = OrvTextLanguage::TextManager::instance();
+    return tm ? tm->CheckTexts(m_nRequiredEntries) : data::TableLoadResult{};
+  }
+
+ private:
+  size_t m_nRequiredEntries;
 };
 
 // Also the combat rules' sound player.
@@ -109,27 +116,17 @@ class FrameworkRewardPopups : public data::IRewardPopups {
   }
 };
 
-// The network clock of the services layer, only once it has been synchronised.
-class NtpNetworkClock : public INetworkClock {
- public:
-  std::optional<OrvModel::DateTime> Now() const override {
-    if (!OrvModel::NTPClient::IsLoaded()) return std::nullopt;
-    return OrvModel::NTPClient::CurrentTime();
-  }
-};
-
 }  // namespace
 
-BattleServices MakeGameServices(const std::shared_ptr<ServiceLog>& log) {
+BattleServices MakeGameServices(const std::shared_ptr<ServiceLog>& log, size_t requiredTextEntries) {
   BattleServices s = MakeStandInServices(log);
   s.popups = std::make_shared<FrameworkPopups>();
-  s.texts = std::make_shared<FrameworkTexts>();
+  s.texts = std::make_shared<FrameworkTexts>(requiredTextEntries);
   s.sounds = std::make_shared<FrameworkSounds>();
   s.indicator = std::make_shared<FrameworkIndicator>();
   s.templates = std::make_shared<FrameworkTemplates>();
   s.progressTexts = std::make_shared<FrameworkProgressTexts>();
   s.rewardPopups = std::make_shared<FrameworkRewardPopups>();
-  s.networkClock = std::make_shared<NtpNetworkClock>();
   return s;
 }
 
