@@ -23,7 +23,6 @@
 #include "engine/templates/template_cache.h"
 #include "engine/ui/button.h"
 #include "engine/ui/format.h"
-#include "services/ntp_client.h"
 
 using namespace DefineEnum;
 
@@ -155,8 +154,11 @@ bool GameMain::LoadTablesAndSave() {
   }
   DM->CoinParent = refs.MainCoinParent;
   DM->DataAllReset();
-  const data::TableLoadResult tables =
+  data::TableLoadResult tables =
       DM->LocalDataRead([](const std::string& path) { return engine::Resources::LoadBytes(path); });
+  // Nor on texts that cannot carry it: a game without words is no game either.
+  if (services.texts)
+    for (const data::TableLoadError& e : services.texts->CheckTextTable().errors) tables.errors.push_back(e);
   if (!tables.ok()) {
     // Never play on half a table: drop what was read and stop here.
     DM->ClearTables();
@@ -253,7 +255,7 @@ void GameMain::Start() {
   ClickCharacterStatButton();
 
   const bool comeback = DM->ComebackRewardFlag &&
-                        OrvModel::NTPClient::CurrentTime().Ticks - DM->ServerRealTime.Ticks >= kComebackTicks;
+                        DataManager::NetworkClock().CurrentTime().Ticks - DM->ServerRealTime.Ticks >= kComebackTicks;
   Show(refs.ComebackGoldButton, comeback);
   if (!comeback) DM->ComebackRewardFlag = false;
 
@@ -288,7 +290,7 @@ void GameMain::ShowStartPanel() {
 }
 
 void GameMain::SetFactoryDay() {
-  const OrvModel::DateTime now = OrvModel::NTPClient::CurrentTime();
+  const OrvModel::DateTime now = DataManager::NetworkClock().CurrentTime();
   const int64_t today = now.Ticks - now.Ticks % kTicksPerDay;
   if (DM->FreeHeartFactoryDate.Ticks - DM->FreeHeartFactoryDate.Ticks % kTicksPerDay == today) return;
   DM->FreeHeartFactoryDate = OrvModel::DateTime{today};
