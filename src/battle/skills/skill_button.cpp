@@ -1,6 +1,6 @@
 #include "battle/skills/skill_button.h"
 
-#include "battle/combat_terms.h"
+#include "framework/combat/combat_terms.h"
 #include "battle/game_main.h"
 #include "battle/hero_object.h"
 #include "data/data_manager.h"

@@ -1,7 +1,7 @@
 // Firing a skill (its action table), arming the super attack, and resuming a saved skill.
 #include "battle/skills/skill_button.h"
 
-#include "battle/combat_terms.h"
+#include "framework/combat/combat_terms.h"
 #include "battle/game_main.h"
 #include "battle/hero_object.h"
 #include "data/common_header.h"
