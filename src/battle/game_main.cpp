@@ -88,6 +88,7 @@ void GameMain::Awake() {
   if (!LoadTablesAndSave()) return;
 
   SkillButtonInitialize();
+  ResumeSkills();
   DM->FairyAbilityInitialize();
   DM->AchievementInitialize();
   DM->CoinParent = refs.MainCoinParent;

@@ -77,7 +77,10 @@ class GameMain : public engine::Component,
   // ---- Scene set-up, wave set-up and unlocks ----
   void WaveInit(bool FirstFlag);
   void WaveLimitProcess(bool FirstFlag);
+  // Gives each skill button its name and its locked or unlocked look, and shows it.
   void SkillButtonInitialize();
+  // Each skill button resumes the saved state of its skill.
+  void ResumeSkills();
   void WaveButton();
   void EndMoveAnimation();
   // World of a wave, 1 to 10.
@@ -198,13 +201,14 @@ class GameMain : public engine::Component,
   // Plays "attack1" once at speed 1 on the hero.
   void CompleteListener();
 
+  // ---- Skill buttons (game_main_skills.cpp) ----
+  // The button of that skill is shown and idle.
+  bool SkillButtonIsComplete(int32_t skill) const;
+  void SkillButtonUseSkill(int32_t skill);
+
   // ---- Operations the neighbouring battle features fill (game_main_pending.cpp) ----
   void BossUpdate();
   void BossSpriteReset();
-  bool SkillButtonIsComplete(int32_t skill) const;
-  void SkillButtonUseSkill(int32_t skill);
-  // Disarms a skill button that waits for its target.
-  void SkillButtonStop(int32_t skill);
 
   // ---- data::IBattleController ----
   void LoadingPageStart() override;

@@ -4,6 +4,7 @@
 
 #include "battle/game_main.h"
 #include "battle/hero_object.h"
+#include "battle/skills/skill_button.h"
 #include "data/data_manager.h"
 #include "engine/core/object.h"
 #include "framework/lists/list_manager.h"
@@ -69,9 +70,8 @@ void GameMain::SkillTimeReset() {
       it->second->nWaitTime = 0;
     }
     if (k < DM->m_vHeroSkillData.size() && DM->m_vHeroSkillData[k]) DM->m_vHeroSkillData[k]->bSkillUseFlag = false;
+    if (SkillButton* button = refs.SkillButtons[k].get()) button->SkillReset();
   }
-  // The buttons draw their cool-downs from this state when they are set up again.
-  DM->SkillButtonRefreshCallback.Invoke();
 }
 
 }  // namespace battle

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/game_main.h"
+#include "battle/skills/skill_button.h"
 #include "data/common_header.h"
 #include "data/data_manager.h"
 #include "data/ports/network_clock.h"
@@ -73,7 +74,8 @@ void GameMain::CheetButtonClick() { OpenPopup(PopupType::CheetPopup); }
 
 void GameMain::GameInitButton() {
   if (!DM) return;
-  SkillTimeReset();
+  for (const auto& button : refs.SkillButtons)
+    if (SkillButton* b = button.get()) b->Reset();
   DM->NotSaveFlag = true;
   // The reset removes the saved progress itself, so the reloaded game starts afresh.
   for (const std::string& why : data::DeleteStoredSaves()) engine::log::Error("developer reset: " + why);
@@ -92,7 +94,8 @@ void GameMain::AutoSkillCheck() {
   if (!DM) return;
   DM->AutoSkillCheckFlag = !DM->AutoSkillCheckFlag;
   // Switching it off disarms the skill the automatic use may have armed.
-  if (!DM->AutoSkillCheckFlag && Shown(refs.SkillButtonObject[1])) SkillButtonStop(1);
+  if (SkillButton* button = refs.SkillButtons[1].get(); button && !DM->AutoSkillCheckFlag && Shown(refs.SkillButtonObject[1]))
+    button->StopSkill();
 }
 
 void GameMain::AutoAchievementCheck() {

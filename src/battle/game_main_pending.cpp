@@ -91,9 +91,4 @@ void GameMain::HideBuffAddPopup(StoreBuffType type) {
 // The boss warning of a strong monster.
 void GameMain::BossSpriteReset() {}
 
-// Skill buttons: none is ready to fire by itself yet.
-bool GameMain::SkillButtonIsComplete(int32_t /*skill*/) const { return false; }
-void GameMain::SkillButtonUseSkill(int32_t /*skill*/) {}
-void GameMain::SkillButtonStop(int32_t /*skill*/) {}
-
 }  // namespace battle
