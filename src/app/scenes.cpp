@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/text_keys_used.h"
 #include "battle/main_scene.h"
 #include "battle/ports/framework_services.h"
 
@@ -9,7 +10,9 @@ namespace app {
 
 void RegisterScenes() {
   // The services that have not landed are recording stand-ins.
-  battle::RegisterMainScene([] { return battle::MakeGameServices(std::make_shared<battle::ServiceLog>()); });
+  // A text table needs at least as many entries as the keys the code asks for.
+  battle::RegisterMainScene(
+      [] { return battle::MakeGameServices(std::make_shared<battle::ServiceLog>(), kTextKeysUsedByCode); });
 }
 
 // Until the logo and title scenes exist the game boots into the battle.

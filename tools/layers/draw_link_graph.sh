@@ -16,7 +16,7 @@ set(GRAPHVIZ_GENERATE_PER_TARGET FALSE)
 set(GRAPHVIZ_GENERATE_DEPENDERS FALSE)
 set(GRAPHVIZ_IGNORE_TARGETS "^test_" "^qb_bench$" "^tablec$" "^qb_savetool" "^qb_gen_sounds$" "^qb_sntp_responder"
     "^qb_engine_sdl$" "^qb_tables$" "^qb_sounds" "^qb_sprites" "^qb_content" "^qb_game_whole$" "savetool"
-    "^gen_sounds$" "^sntp_responder$")
+    "^gen_sounds$" "^sntp_responder$" "^text_keys_used$")
 OPTIONS
 cmake -S "$here" -B "$build" -G Ninja --graphviz="$build/layers.dot" >/dev/null
 # CMake's legend explains every kind of target; the picture has three, said in the docs.
