@@ -13,11 +13,6 @@ using namespace DefineEnum;
 
 namespace battle {
 
-namespace {
-constexpr int32_t kSfxBuff01 = 18;
-constexpr int32_t kSfxPickItem03 = 24;
-}  // namespace
-
 void GameMain::MagicPosionClick() {
   HeroObject* hero = Hero.get();
   if (!DM || !hero) return;
@@ -36,8 +31,8 @@ void GameMain::MagicPosionClick() {
     const engine::Vec3 p = hero->gameObject()->localPosition();
     services.effects->PlayEffect(EffectType::PotionHeroEffect, {p.x, p.y - 0.1f, 0});
   }
-  PlaySound(kSfxBuff01);
-  PlaySound(kSfxPickItem03);
+  PlaySound(OrvSound::eSound::SFX_Buff_01);
+  PlaySound(OrvSound::eSound::SFX_PickItem_03);
 
   if (price < 2) return;
   Show(refs.PosionDiscountObject, true);
@@ -58,7 +53,7 @@ void GameMain::AutoAchievementButtonClick() {
   DM->GetCompleteAchievement(refs.hud.AchievementAutoButton.get(), true);
   ListManager::GetInstance()->UpgradeAllCellAchievement(ListViewType::AchievementRefresh,
                                                         ToInt(AchievementConditionType::WaveClear));
-  PlaySound(sound::SFX_Button_Press);
+  PlaySound(OrvSound::eSound::SFX_Button_Press);
 }
 
 void GameMain::SkillTimeReset() {

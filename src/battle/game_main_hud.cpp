@@ -21,7 +21,7 @@ namespace battle {
 
 namespace {
 
-constexpr int32_t kButtonClickSound = 3;
+constexpr OrvSound::eSound kButtonClickSound = OrvSound::eSound::ButtonClick;
 constexpr float kHideAfterSeconds = 0.4f;
 
 using HudLabel = engine::Handle<engine::ui::Label> HudRefs::*;
