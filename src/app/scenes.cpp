@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/battle_effects.h"
 #include "battle/main_scene.h"
 #include "battle/ports/framework_services.h"
 
@@ -9,7 +10,11 @@ namespace app {
 
 void RegisterScenes() {
   // The services that have not landed are recording stand-ins.
-  battle::RegisterMainScene([] { return battle::MakeGameServices(std::make_shared<battle::ServiceLog>()); });
+  battle::RegisterMainScene([] {
+    battle::BattleServices services = battle::MakeGameServices(std::make_shared<battle::ServiceLog>());
+    services.effects = MakeBattleEffects();
+    return services;
+  });
 }
 
 // Until the logo and title scenes exist the game boots into the battle.

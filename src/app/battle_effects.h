@@ -1,0 +1,14 @@
+#pragma once
+// The battle controller's effect service over the battle scene's effect manager. The
+// manager is a component of the scene, made when the controller asks for the effects'
+// set-up; from then on the battle's and the fighters' effect requests both reach it, and
+// they do nothing once the scene (and the manager with it) is gone.
+#include <memory>
+
+#include "battle/ports/battle_services.h"
+
+namespace app {
+
+std::shared_ptr<battle::IEffects> MakeBattleEffects();
+
+}  // namespace app
