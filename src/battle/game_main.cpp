@@ -100,6 +100,7 @@ void GameMain::Awake() {
   });
 
   CreateHero();
+  SubscribeFairyListeners();
   Util::instance()->setPosition(refs.AttackerFairy.get(), {50.f, 880.f, -1.f});
   Util::instance()->setPosition(refs.HealerFairy.get(), {120.f, 1000.f, 0.f});
 

@@ -18,12 +18,6 @@ namespace {
 
 constexpr float kAutosaveSeconds = 10.f;
 
-bool HeroFighting(const HeroObject* hero) {
-  if (!hero) return false;
-  const CharacterState s = hero->stat().CharacterState();
-  return hero->stat().HP() > 0 && s != CharacterState::DYING && s != CharacterState::DIE;
-}
-
 }  // namespace
 
 void GameMain::FixedUpdate() {
@@ -44,15 +38,7 @@ void GameMain::FixedUpdate() {
 
   if (AutoAttackFlag) {
     AttackTouchProcess();
-    if (AutoBonusMissileTime > CommonHeader::AIAutoBonusMissileTime && !DM->MonsterManager.empty() &&
-        DM->m_eGameState == GameState::PLAY && HeroFighting(Hero.get())) {
-      if (engine::GameObject* fairy = refs.AttackerFairy.get()) {
-        const engine::Vec3 from = fairy->localPosition();
-        const engine::Vec3 to = DM->GetNearMonsterPosition();
-        DM->CreateBonusMissile(from.x + 0.01f, from.y + 0.04f, 0.f, to.x, to.y, to.z);
-      }
-      AutoBonusMissileTime = 0.f;
-    }
+    if (AutoBonusMissileTime > CommonHeader::AIAutoBonusMissileTime && LaunchBonusMissile()) AutoBonusMissileTime = 0.f;
   }
   if (AutoHealFlag) HealTouchProcess();
 }

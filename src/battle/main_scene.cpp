@@ -5,16 +5,19 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "framework/util/util.h"
 #include "battle/game_main.h"
 #include "battle/main_scene_refs.h"
+#include "battle/touch/held_buttons.h"
 #include "data/data_manager.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/layers.h"
+#include "engine/skeleton/skeleton_animation.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
@@ -118,15 +121,16 @@ void BuildWorld(GameObject* root, MainSceneRefs& refs) {
     refs.Grounds[static_cast<size_t>(lane - 1)] = engine::MakeHandle(g);
   }
 
+  // The fairies' skeletons; the fairy in use replaces the first pet once the save is read.
   GameObject* fairies = Node(world, "Fairies");
-  for (const auto& [name, ref] : {std::pair{"AttackerFairy", &refs.AttackerFairy}, std::pair{"HealerFairy", &refs.HealerFairy}}) {
+  for (const auto& [name, ref, skeleton] :
+       {std::tuple{"AttackerFairy", &refs.AttackerFairy, "Skeleton/Fairy/AttackerPet1"},
+        std::tuple{"HealerFairy", &refs.HealerFairy, "Skeleton/Fairy/HealerPet1"}}) {
     GameObject* fairy = Node(fairies, name);
     GameObject* body = Node(fairy, "Body");
-    body->SetLocalScale({1.f / 640, 1.f / 640, 1});
-    auto* s = body->AddComponent<Sprite>();
-    s->SetAtlas(kAtlas);
-    s->SetSpriteName(name);
-    s->SetDimensions(40, 40);
+    auto* pet = body->AddComponent<engine::SkeletonAnimation>(skeleton);
+    pet->loop = true;
+    pet->SetAnimationName("running");
     *ref = engine::MakeHandle(fairy);
   }
   refs.AttackerBackgroundEffect = engine::MakeHandle(Node(refs.AttackerFairy.get(), "BackgroundEffect"));
@@ -212,9 +216,11 @@ void BuildHints(GameObject* hud, MainSceneRefs& refs) {
 }
 
 void BuildButtons(GameObject* hud, MainSceneRefs& refs, const engine::Handle<GameMain>& gm) {
-  // Held attack and heal: their press handlers come with the touch combat.
+  // Held attack and heal: pressed and released, not clicked.
   Sprite* attack = AddButton(hud, "AttackButton", Ui(600, 300), 140, 140, "ui_skill_19", gm, nullptr);
   Sprite* heal = AddButton(hud, "HealButton", Ui(120, 300), 140, 140, "ui_skill_19", gm, nullptr);
+  attack->gameObject()->AddComponent<AttackButtonScript>()->gm = gm;
+  heal->gameObject()->AddComponent<HealButtonScript>()->gm = gm;
   refs.AttackButton = engine::MakeHandle(attack->gameObject());
   refs.HealButton = engine::MakeHandle(heal->gameObject());
   refs.AttackButtonSprite = engine::MakeHandle(attack);
@@ -224,7 +230,8 @@ void BuildButtons(GameObject* hud, MainSceneRefs& refs, const engine::Handle<Gam
   GameObject* buffs = Node(hud, "BuffButtons", Ui(360, 400));
   for (int i = 0; i < kBuffButtonCount; ++i) {
     const std::string name = "BuffButton" + std::to_string(i);
-    Sprite* b = AddButton(buffs, name.c_str(), {-280.f + 140.f * static_cast<float>(i), 0, 0}, 120, 60, "ui_buff", gm, nullptr);
+    const std::string buffSprite = "ui_buff" + std::to_string(i);
+    Sprite* b = AddButton(buffs, name.c_str(), {-280.f + 140.f * static_cast<float>(i), 0, 0}, 120, 60, buffSprite.c_str(), gm, nullptr);
     const auto type = static_cast<StoreBuffType>(i);
     b->gameObject()->GetComponent<Button>()->onClick.Add([gm, type] {
       if (GameMain* g = gm.get()) g->BuffButtonProcess(type);
@@ -263,7 +270,8 @@ void BuildTabsAndLocks(GameObject* hud, MainSceneRefs& refs) {
   GameObject* tabs = Node(hud, "Tabs", Ui(360, 60));
   static constexpr std::array<const char*, 6> kTabs{"StoryTab", "CharacterTab", "SkillTab", "EquipmentTab", "StoreTab", "AchievementTab"};
   for (size_t i = 0; i < kTabs.size(); ++i) {
-    Sprite* tab = AddSprite(tabs, kTabs[i], {-300.f + 120.f * static_cast<float>(i), 0, 0}, 110, 90, "ui_tab", 2);
+    const std::string tabSprite = "ui_tab" + std::to_string(i);
+    Sprite* tab = AddSprite(tabs, kTabs[i], {-300.f + 120.f * static_cast<float>(i), 0, 0}, 110, 90, tabSprite.c_str(), 2);
     refs.TabObjects.push_back(engine::MakeHandle(tab->gameObject()));
     if (i < static_cast<size_t>(kNewButtonCount))
       refs.NewButton[i] = engine::MakeHandle(AddSprite(tab->gameObject(), "New", {40, 35, 0}, 24, 24, "ui_new", 4, false)->gameObject());

@@ -15,6 +15,9 @@ Written:
     (the number is the kind) with the skins "World01" .. "World10", and "Boss01" .. "Boss10"
     with the skins "Tier01" .. "Tier05". Animations "walking" (looped), "attack" (the weapon
     swings down at 0.6 s of 1.0 s) and "dead" (fades out over 1.5 s).
+  * assets/Skeleton/Fairy/AttackerPet1 .. 6 and HealerPet1 .. 6: the fairies, winged, one
+    colour per pet. Animations "waiting" and "running" (wings flapping), "attack" (the spark
+    or cross flares), the attacker's "attack2" (a quicker flare) and "dead" (fades out).
   * assets/Prefab/Effect/BossEffect.json and BossEffect2.json (the two marks over a boss, on
     the skeleton "Skeleton/Effect/BossMark") and the nine missile templates under
     assets/Prefab/Object/MonsterMissile/ (bare objects until the missiles have their parts).
@@ -121,6 +124,68 @@ def hero_skeleton():
     }
 
 
+FAIRY_COLOURS = ["f06a9a", "6ac0f0", "f0c040", "9a6af0", "60d080", "f08a40"]
+
+
+def fairy_skeleton(kind, number):
+    """A winged fairy: the attacker holds a spark that flares on "attack", the healer a green
+    cross. Wings flap by attachment; "dead" fades it out."""
+    colour = FAIRY_COLOURS[(number - 1) % len(FAIRY_COLOURS)]
+    hand = {"spark": ellipse(12, 12, x=16, y=22, colour="ffe060ff"),
+            "spark_big": ellipse(24, 24, x=22, y=24, colour="fff0a0ff")} if kind == "Attacker" else \
+        {"spark": rect(12, 4, x=16, y=22, colour="40d060ff"), "spark_big": rect(22, 7, x=18, y=22, colour="60f080ff")}
+    cross = {"cross": rect(4, 12, x=16, y=22, colour="40d060ff"), "cross_big": rect(7, 22, x=18, y=22, colour="60f080ff")}
+    skins = {"default": {
+        "wing_back": {"wing_up": ellipse(22, 12, x=-10, y=30, colour="ffffffb0"),
+                      "wing_down": ellipse(22, 10, x=-10, y=20, colour="ffffffb0")},
+        "body": {"body": ellipse(18, 26, y=14, colour=colour + "ff")},
+        "head": {"head": ellipse(16, 16, y=32, colour="f0c8a0ff")},
+        "eye": {"eye": ellipse(4, 4, x=4, y=33, colour="202020ff")},
+        "wing_front": {"wing_up": ellipse(20, 11, x=-6, y=32, colour="ffffffd0"),
+                       "wing_down": ellipse(20, 9, x=-6, y=18, colour="ffffffd0")},
+        "hand": hand,
+    }}
+    slots = [{"name": "wing_back", "bone": "root", "attachment": "wing_up"},
+             {"name": "body", "bone": "root", "attachment": "body"},
+             {"name": "head", "bone": "root", "attachment": "head"},
+             {"name": "eye", "bone": "root", "attachment": "eye"},
+             {"name": "wing_front", "bone": "root", "attachment": "wing_up"},
+             {"name": "hand", "bone": "root", "attachment": "spark"}]
+    if kind == "Healer":
+        skins["default"]["cross"] = cross
+        slots.append({"name": "cross", "bone": "root", "attachment": "cross"})
+
+    def flap(period):
+        half = round(period / 2, 3)
+        return {w: {"attachment": [{"time": 0, "name": "wing_up"}, {"time": half, "name": "wing_down"}]}
+                for w in ["wing_back", "wing_front"]}
+
+    def flare(duration):
+        names = ["hand"] + (["cross"] if kind == "Healer" else [])
+        timelines = flap(duration / 2)
+        for n in names:
+            small, big = ("spark", "spark_big") if n == "hand" else ("cross", "cross_big")
+            timelines[n] = {"attachment": [{"time": 0, "name": small}, {"time": round(duration * 0.3, 3), "name": big},
+                                           {"time": round(duration * 0.8, 3), "name": small}]}
+        return timelines
+
+    animations = {
+        "waiting": {"duration": 1.0, "slots": flap(1.0)},
+        "running": {"duration": 0.4, "slots": flap(0.4)},
+        "attack": {"duration": 0.5, "slots": flare(0.5)},
+        "dead": {"duration": 1.0, "slots": fade([sl["name"] for sl in slots], 1.0)},
+    }
+    if kind == "Attacker":
+        animations["attack2"] = {"duration": 0.4, "slots": flare(0.4)}
+    return {
+        "skeleton": {"width": 50, "height": 44, "scale": SCALE, "atlas": "Skeleton/Fairy/%sPet%d" % (kind, number)},
+        "bones": [{"name": "root"}],
+        "slots": slots,
+        "skins": skins,
+        "animations": animations,
+    }
+
+
 def body_parts(tag, box, skeleton, component):
     return [
         {"type": "SkeletonAnimation", "skeletonData": skeleton},
@@ -191,6 +256,9 @@ def outputs():
                                           "loop": True}]}
     for missile in MISSILES:
         files[ASSETS / "Prefab" / "Object" / "MonsterMissile" / (missile + ".json")] = {"name": missile}
+    for kind in ["Attacker", "Healer"]:
+        for number in range(1, 7):
+            files[ASSETS / "Skeleton" / "Fairy" / ("%sPet%d.json" % (kind, number))] = fairy_skeleton(kind, number)
     for name, kind, boss in names:
         files[ASSETS / "Skeleton" / "Monster" / (name + ".json")] = monster_skeleton(name, kind, boss)
         files[ASSETS / "Prefab" / "Object" / "Monster" / (name + ".json")] = monster_template(name)
