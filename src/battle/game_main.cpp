@@ -23,7 +23,6 @@
 #include "engine/templates/template_cache.h"
 #include "engine/ui/button.h"
 #include "engine/ui/format.h"
-#include "services/ntp_client.h"
 
 using namespace DefineEnum;
 
@@ -252,7 +251,7 @@ void GameMain::Start() {
   ClickCharacterStatButton();
 
   const bool comeback = DM->ComebackRewardFlag &&
-                        OrvModel::NTPClient::CurrentTime().Ticks - DM->ServerRealTime.Ticks >= kComebackTicks;
+                        DataManager::NetworkClock().CurrentTime().Ticks - DM->ServerRealTime.Ticks >= kComebackTicks;
   Show(refs.ComebackGoldButton, comeback);
   if (!comeback) DM->ComebackRewardFlag = false;
 
@@ -287,7 +286,7 @@ void GameMain::ShowStartPanel() {
 }
 
 void GameMain::SetFactoryDay() {
-  const OrvModel::DateTime now = OrvModel::NTPClient::CurrentTime();
+  const OrvModel::DateTime now = DataManager::NetworkClock().CurrentTime();
   const int64_t today = now.Ticks - now.Ticks % kTicksPerDay;
   if (DM->FreeHeartFactoryDate.Ticks - DM->FreeHeartFactoryDate.Ticks % kTicksPerDay == today) return;
   DM->FreeHeartFactoryDate = OrvModel::DateTime{today};

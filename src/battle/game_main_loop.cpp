@@ -8,7 +8,6 @@
 #include "engine/core/input.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
-#include "services/ntp_client.h"
 
 using namespace DefineEnum;
 
@@ -52,7 +51,7 @@ void GameMain::Update() {
   }
   if (engine::GameObject* mark = refs.FreeMagicStoneNotiSprite.get())
     mark->SetActive(DM->sFreeHeartFactoryTodayCount >= 1 &&
-                    DM->FreeHeartFactoryWaitDate.Ticks - OrvModel::NTPClient::CurrentTime().Ticks <= 0);
+                    DM->FreeHeartFactoryWaitDate.Ticks - DataManager::NetworkClock().CurrentTime().Ticks <= 0);
 
   if (DM->eGameMode == GameMode::Boss)
     BossUpdate();

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "battle/combat_terms.h"
+#include "framework/combat/combat_terms.h"
 #include "data/data_manager.h"
 #include "data/orv_status.h"
 #include "data/ports/fighters.h"
