@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "battle/combat_terms.h"
+#include "framework/combat/combat_terms.h"
 #include "data/data_manager.h"
 #include "data/common_header.h"
 #include "engine/core/object.h"
