@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/battle_effects.h"
+#include "app/text_keys_used.h"
 #include "battle/main_scene.h"
 #include "battle/ports/framework_services.h"
 
@@ -10,8 +11,10 @@ namespace app {
 
 void RegisterScenes() {
   // The services that have not landed are recording stand-ins.
+  // A text table needs at least as many entries as the keys the code asks for.
   battle::RegisterMainScene([] {
-    battle::BattleServices services = battle::MakeGameServices(std::make_shared<battle::ServiceLog>());
+    battle::BattleServices services =
+        battle::MakeGameServices(std::make_shared<battle::ServiceLog>(), kTextKeysUsedByCode);
     services.effects = MakeBattleEffects();
     return services;
   });

@@ -153,8 +153,11 @@ bool GameMain::LoadTablesAndSave() {
   }
   DM->CoinParent = refs.MainCoinParent;
   DM->DataAllReset();
-  const data::TableLoadResult tables =
+  data::TableLoadResult tables =
       DM->LocalDataRead([](const std::string& path) { return engine::Resources::LoadBytes(path); });
+  // Nor on texts that cannot carry it: a game without words is no game either.
+  if (services.texts)
+    for (const data::TableLoadError& e : services.texts->CheckTextTable().errors) tables.errors.push_back(e);
   if (!tables.ok()) {
     // Never play on half a table: drop what was read and stop here.
     DM->ClearTables();

@@ -236,7 +236,8 @@ void BuildButtons(GameObject* hud, MainSceneRefs& refs, const engine::Handle<Gam
     b->gameObject()->GetComponent<Button>()->onClick.Add([gm, type] {
       if (GameMain* g = gm.get()) g->BuffButtonProcess(type);
     });
-    refs.BuffButtonLabel[static_cast<size_t>(i)] = engine::MakeHandle(AddLabel(b->gameObject(), "Label", {0, 0, 0}, "", 18, 110));
+    // The caption stands right of the buff's icon.
+    refs.BuffButtonLabel[static_cast<size_t>(i)] = engine::MakeHandle(AddLabel(b->gameObject(), "Label", {16, 0, 0}, "", 18, 82));
     Sprite* bubble = AddSprite(b->gameObject(), "BuffAddPopup", {0, 80, 0}, 160, 90, "ui_bubble", 6, false);
     refs.BuffAddPopup[static_cast<size_t>(i)] = engine::MakeHandle(bubble);
     refs.BuffAddPopupLabel[static_cast<size_t>(i)] =

@@ -191,7 +191,9 @@ TEST_F(SaveLoader, StartUpLoadTellsWhatItRestoredAndWhatItSetAside) {
     // stderr gets the line once, and only when something was set aside.
     const size_t first = err.find(told);
     if (report.vSetAside.empty() || told.empty()) {
-      if (level == engine::log::Level::Error) EXPECT_EQ(err, "");
+      if (level == engine::log::Level::Error) {
+        EXPECT_EQ(err, "");
+      }
     } else {
       ASSERT_NE(first, std::string::npos) << err;
       EXPECT_EQ(err.find(told, first + 1), std::string::npos) << err;
