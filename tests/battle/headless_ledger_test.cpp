@@ -108,14 +108,12 @@ Totals AddUp(const std::vector<LedgerLine>& ledger) {
 }
 
 TEST_F(HeadlessRunTest, TenWavesFromAFreshSaveAccountForEveryCoinAndPickUp) {
-  const std::string logFile = (dir / "run.log").string();
-  // Stopping once wave 11 is under way leaves wave 10 played to its end, its loot collected.
-  const CommandResult r = Run("--until-wave 11 --seed 24 -v --log-file '" + logFile + "'");
+  const CommandResult r = RunTenWaves();
   ASSERT_EQ(r.exitCode, 0) << r.out;
   ASSERT_NE(r.out.find("wave 11 (highest 11), gold "), std::string::npos) << r.out;
 
-  const Totals t = AddUp(ReadLedger(logFile));
-  const nlohmann::json save = DumpSave((DataDir() / "persistent" / "SuperSaveData.Data").string());
+  const Totals t = AddUp(ReadLedger(LogFile().string()));
+  const nlohmann::json save = DumpSave(SavePath());
   ASSERT_TRUE(save.is_object()) << "the save tool cannot read the save";
   EXPECT_EQ(save["m_nNowWave"], 11);
   EXPECT_EQ(save["m_nLastPlayWave"], 11);
