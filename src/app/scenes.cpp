@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "app/battle_effects.h"
 #include "app/text_keys_used.h"
 #include "battle/main_scene.h"
 #include "battle/ports/framework_services.h"
+#include "monsters/effects/battle_effects.h"
 
 namespace app {
 
@@ -15,7 +15,7 @@ void RegisterScenes() {
   battle::RegisterMainScene([] {
     battle::BattleServices services =
         battle::MakeGameServices(std::make_shared<battle::ServiceLog>(), kTextKeysUsedByCode);
-    services.effects = MakeBattleEffects();
+    services.effects = effects::MakeBattleEffects();
     return services;
   });
 }

@@ -92,6 +92,7 @@ TEST_F(ParticleTest, StopClearsAndAPausedGameHoldsTheParticles) {
 // blending from start to end over their life.
 TEST_F(ParticleTest, ParticlesDrawAtTheObjectInItsScaleAndFade) {
   engine::RenderModule* render = engine::RenderModule::Install();
+  render->SetListWanted(true);
   ps->burst = 1;
   ps->rate = 0;
   ps->speed = 0;

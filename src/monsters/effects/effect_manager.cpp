@@ -124,6 +124,23 @@ void EffectManager::EffectPoolCreate() {
   } else {
     dust.Initialize(kRunDustCount);
   }
+  m_nPooledChildren = 0;
+  for (const GameObject* parent : {DamageEffectPanel.get(), CriticalEffectParent.get()})
+    if (parent) m_nPooledChildren += parent->childCount();
+}
+
+int32_t EffectManager::FreshEffectCount() const {
+  size_t children = 0;
+  for (const GameObject* parent : {DamageEffectPanel.get(), CriticalEffectParent.get()})
+    if (parent) children += parent->childCount();
+  return children > m_nPooledChildren ? static_cast<int32_t>(children - m_nPooledChildren) : 0;
+}
+
+void EffectManager::LateUpdate() {
+  const int32_t fresh = FreshEffectCount();
+  if (fresh <= m_nMostFresh) return;
+  m_nMostFresh = fresh;
+  engine::log::Debug("effects: " + std::to_string(fresh) + " fresh effects alive at once, the most so far");
 }
 
 OrvStorageObject<ParticleEffectObject>* EffectManager::RunDustStorage() {

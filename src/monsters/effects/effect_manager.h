@@ -49,6 +49,8 @@ class EffectManager : public engine::Component, public battle::IEffects, public 
 
   const char* TypeName() const override { return "EffectManager"; }
   void OnDestroy() override;
+  // Keeps the most fresh effects alive at once, and tells the debug log each new most.
+  void LateUpdate() override;
 
   // The manager of the loaded scene: the cached one while its object lives, else the one
   // found on the scene object "EffectManager", else a new object of that name with one.
@@ -110,6 +112,10 @@ class EffectManager : public engine::Component, public battle::IEffects, public 
   // The current index of each pool (table order) and the run-dust storage.
   int32_t PoolIndex(int pool) const;
   OrvStorageObject<ParticleEffectObject>* RunDustStorage();
+  // Fresh copies alive now under the text panel and the particle parent (the pools' copies
+  // not counted), and the most there were at once.
+  int32_t FreshEffectCount() const;
+  int32_t MostFreshEffects() const { return m_nMostFresh; }
 
   // The six ring pools, in creation order, with the index of the slot handed out last.
   std::vector<EffectSlot> vHeroDamageEffectList;
@@ -145,5 +151,7 @@ class EffectManager : public engine::Component, public battle::IEffects, public 
   std::array<std::shared_ptr<const engine::templates::Template>, static_cast<size_t>(EffectTemplate::Count)>
       m_Templates{};
   std::vector<std::string> m_vMissing;
+  size_t m_nPooledChildren = 0;  // the pools' copies under the two parents
+  int32_t m_nMostFresh = 0;
   bool m_bGone = false;  // destroyed: the ports' last holders may still call
 };

@@ -1,10 +1,10 @@
-#include "app/battle_effects.h"
+#include "monsters/effects/battle_effects.h"
 
 #include "data/data_manager.h"
 #include "engine/core/handle.h"
 #include "monsters/effects/effect_manager.h"
 
-namespace app {
+namespace effects {
 
 namespace {
 
@@ -37,4 +37,4 @@ class BattleEffects : public battle::IEffects {
 
 std::shared_ptr<battle::IEffects> MakeBattleEffects() { return std::make_shared<BattleEffects>(); }
 
-}  // namespace app
+}  // namespace effects
