@@ -261,10 +261,14 @@ void BuildButtons(GameObject* hud, MainSceneRefs& refs, const engine::Handle<Gam
     Sprite* overlay = AddSprite(node, "CoolTime", {0, 0, 0}, 60, 60, "ui_skill_cooltime", 4);
     overlay->SetFillDirection(engine::FillDirection::Radial360);
     button->SkillCoolTimeSprite = engine::MakeHandle(overlay);
-    Label* label = AddLabel(node, "Name", {0, -40, 0}, "", 14, 64);
+    // Names take two lines under the button; the phase and its time two lines over it.
+    Label* label = AddLabel(node, "Name", {0, -44, 0}, "", 12, 62);
+    label->SetHeight(30);
     button->SkillNameLabel = engine::MakeHandle(label);
     button->SkillButtonLockLabel = engine::MakeHandle(AddLabel(node, "Lock", {0, 0, 0}, "", 11, 60, 6, false));
-    button->SkillCoolTimeLabel = engine::MakeHandle(AddLabel(node, "Time", {0, 40, 0}, "", 12, 90, 6, false));
+    Label* time = AddLabel(node, "Time", {0, 0, 0}, "", 13, 60, 6, false);
+    time->SetHeight(36);
+    button->SkillCoolTimeLabel = engine::MakeHandle(time);
     button->Reset();
     if (auto* press = node->GetComponent<Button>())
       press->onClick.Add([h = engine::MakeHandle(button)] {
