@@ -61,6 +61,9 @@ void BuildWorld(GameObject* root, MainSceneRefs& refs) {
   scene::BuildBackgroundTiles(world, refs);
   refs.CharacterParent = engine::MakeHandle(Node(world, "CharacterParent"));
   refs.MainCoinParent = engine::MakeHandle(Node(world, "MainCoinParent"));
+  // The effects' particle parent shares the characters' frame: effects are placed at the
+  // local positions of the hero and the monsters.
+  Node(world, "ParticleParent");
 
   // Lane grounds: a static box whose top is the lane's walking height.
   GameObject* grounds = Node(world, "Grounds");
@@ -332,6 +335,8 @@ GameMain* BuildMainScene(BattleServices services) {
   GameObject* touch = Node(root, "GameTouchParent");
   AddPanel(touch, 3);
   refs.GameTouchParent = engine::MakeHandle(touch);
+  // Floating numbers and pick-up icons, over the display, at interface positions.
+  AddPanel(Node(root, "DamageEffectPanel"), 3);
   refs.UICoinParent = engine::MakeHandle(Node(root, "UICoinParent"));
   BuildCurtainsAndBlackOut(root, refs);
   OrvPopup::CreatePopupSceneObjects(root);
