@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "data/define_struct.h"
 #include "data/tables/row_cursor.h"
 #include "data/tables/table_records.h"
 #include "data/tables/table_schema.h"
@@ -153,6 +154,68 @@ void VisitColumns(WaveData& r, V&& v) {
   v("nMonsterIndex", r.nMonsterIndex);
   v("eStrongType", r.eStrongType);
   v("fCreateTime", r.fCreateTime);
+}
+
+template <class V>
+void VisitColumns(HeroSkillInfo& r, V&& v) {
+  v("nSkillIndex", r.nSkillIndex);
+  v("strSkillName", r.strSkillName);
+  v("strSkillText", r.strSkillText);
+  v("strSkillNextText", r.strSkillNextText);
+  v("nSkillType", r.nSkillType);
+  v("strSkillUnlockText", r.strSkillUnlockText);
+  v("nSkillUnlockType", r.nSkillUnlockType);
+  v("nSkillUnlockCondition", r.nSkillUnlockCondition);
+}
+
+template <class V>
+void VisitColumns(HeroSkillUpgradeInfo& r, V&& v) {
+  v("nIndex", r.nIndex);
+  v("nSkillIndex", r.nSkillIndex);
+  v("nSkillLevel", r.nSkillLevel);
+  v("nSkillUpCost", r.nSkillUpCost);
+  v("nSkillAbility", r.nSkillAbility);
+  v("nSkillCoolTime", r.nSkillCoolTime);
+}
+
+// The item table's columns; the count is the player's and saved, not read.
+template <class V>
+void VisitColumns(DropItemInfo& r, V&& v) {
+  v("nIndex", r.nIndex);
+  v("strItemName", r.strItemName);
+  v("strItemText", r.strItemText);
+}
+
+template <class V>
+void VisitColumns(StoreBuffInfo& r, V&& v) {
+  v("nIndex", r.nIndex);
+  v("nType", r.nType);
+  v("nPrice", r.nPrice);
+  v("nTime", r.nTime);
+  v("strBuffName", r.strBuffName);
+  v("strBuffText", r.strBuffText);
+}
+
+// The fairy table's columns; the purchase state is the player's and saved, not read.
+template <class V>
+void VisitColumns(FairyInfo& r, V&& v) {
+  v("nIndex", r.nIndex);
+  v("nFairyType", r.nFairyType);
+  v("nFairyIndex", r.nFairyIndex);
+  v("nFairySkillType", r.nFairySkillType);
+  v("strName", r.strName);
+  v("strSkillComment", r.strSkillComment);
+  v("nFairyPrice", r.nFairyPrice);
+}
+
+template <class V>
+void VisitColumns(FairyLevelData& r, V&& v) {
+  v("nIndex", r.nIndex);
+  v("nFairyType", r.nFairyType);
+  v("nFairySkillType", r.nFairySkillType);
+  v("nFairyLevel", r.nFairyLevel);
+  v("nFairyPrice", r.nFairyPrice);
+  v("nFairyAbility", r.nFairyAbility);
 }
 
 }  // namespace DefineStruct

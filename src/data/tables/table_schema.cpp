@@ -75,34 +75,11 @@ std::vector<TableSchema> BuildSchemas() {
                                    {"nRewardConditionCountMax", I}}));
   s.push_back(Make("Title", {{"nIndex", I}, {"nNeedAchievementCount", I}, {"strText", S}}));
   s.push_back(Make("Map_Change", StoryInfoColumns()));
-  s.push_back(Make("Skill_Des", {{"nSkillIndex", I},
-                                 {"strSkillName", S},
-                                 {"strSkillText", S},
-                                 {"strSkillNextText", S},
-                                 {"nSkillType", I},
-                                 {"strSkillUnlockText", S},
-                                 {"nSkillUnlockType", I},
-                                 {"nSkillUnlockCondition", I}}));
-  s.push_back(Make("Skill_Upgrade", {{"nIndex", I},
-                                     {"nSkillIndex", I},
-                                     {"nSkillLevel", I},
-                                     {"nSkillUpCost", I},
-                                     {"nSkillAbility", F},
-                                     {"nSkillCoolTime", I}}));
-  s.push_back(Make("Item", {{"nIndex", I}, {"strItemName", S}, {"strItemText", S}}));
-  s.push_back(Make("Store_Buff", {{"nIndex", I},
-                                  {"nType", I},
-                                  {"nPrice", I},
-                                  {"nTime", I},
-                                  {"strBuffName", S},
-                                  {"strBuffText", S}}));
-  s.push_back(Make("Fairy", {{"nIndex", I},
-                             {"nFairyType", I},
-                             {"nFairyIndex", I},
-                             {"nFairySkillType", I},
-                             {"strName", S},
-                             {"strSkillComment", S},
-                             {"nFairyPrice", I}}));
+  s.push_back(Make("Skill_Des", ColumnsOf<DefineStruct::HeroSkillInfo>()));
+  s.push_back(Make("Skill_Upgrade", ColumnsOf<DefineStruct::HeroSkillUpgradeInfo>()));
+  s.push_back(Make("Item", ColumnsOf<DefineStruct::DropItemInfo>()));
+  s.push_back(Make("Store_Buff", ColumnsOf<DefineStruct::StoreBuffInfo>()));
+  s.push_back(Make("Fairy", ColumnsOf<DefineStruct::FairyInfo>()));
   s.push_back(Make("PlayReward", {{"nIndex", I}, {"nPlayTime", I}, {"eRewardType", I}, {"nRewardCount", I}}));
   s.push_back(Make("Rune", {{"Unused", I}, {"eRuneType", I}, {"nLevel", I}, {"nCost", I}, {"fAbillity", F}}));
   s.push_back(Make("SpecialMission", {{"Unused", I},
@@ -112,12 +89,7 @@ std::vector<TableSchema> BuildSchemas() {
                                       {"nMissionRewardValue", I}},
                    "Missions"));
   s.push_back(Make("WorldBossMonster", ColumnsOf<DefineStruct::WorldBossMonsterInfo>()));
-  s.push_back(Make("Fairy_Upgrade", {{"nIndex", I},
-                                     {"nFairyType", I},
-                                     {"nFairySkillType", I},
-                                     {"nFairyLevel", I},
-                                     {"nFairyPrice", I},
-                                     {"nFairyAbility", I}}));
+  s.push_back(Make("Fairy_Upgrade", ColumnsOf<DefineStruct::FairyLevelData>()));
   // The seven texts in file order: Korean, English, Spanish, Japanese, French,
   // Simplified Chinese, Traditional Chinese.
   s.push_back(Make("Text", {{"Unused", I},
