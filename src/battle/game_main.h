@@ -9,10 +9,12 @@
 // step), game_main_loop.cpp (fixed and frame step), game_main_wave_init.cpp (wave set-up
 // and unlocks), game_main_single.cpp (normal-mode update, clear animation, wave title and
 // buttons), game_main_wave_end.cpp (the wave-end routine), game_main_spawn.cpp (spawning),
-// game_main_revival.cpp (revival and buff buttons, curtains), game_main_hud.cpp (heads-up
-// texts and the tabs), game_main_actions.cpp (potion, buffs, automatic achievements, skill
-// reset), game_main_side.cpp (side routines), game_main_pause.cpp (pause, quit, developer
-// hooks), game_main_treasure.cpp (the chest) and game_main_pending.cpp (what the
+// game_main_revival.cpp (revival and buff buttons, curtains), game_main_touch.cpp,
+// game_main_buffs.cpp and game_main_ai.cpp (touch and automatic combat, the automatic
+// player), game_main_skills.cpp (the skill buttons), game_main_hud.cpp (heads-up texts and
+// the tabs), game_main_actions.cpp (potion, buffs, automatic achievements, skill reset),
+// game_main_side.cpp (side routines), game_main_pause.cpp (pause, quit, developer hooks),
+// game_main_treasure.cpp (the chest) and game_main_pending.cpp (what the
 // neighbouring battle features will fill).
 #include <cstdint>
 #include <memory>
