@@ -107,6 +107,9 @@ void BuildWorld(GameObject* root, MainSceneRefs& refs) {
   refs.CharacterParent = engine::MakeHandle(Node(world, "CharacterParent"));
   refs.MainCoinParent = engine::MakeHandle(Node(world, "MainCoinParent"));
   refs.GameTouchParent = engine::MakeHandle(Node(world, "GameTouchParent"));
+  // The effects' particle parent shares the characters' frame: effects are placed at the
+  // local positions of the hero and the monsters.
+  Node(world, "ParticleParent");
 
   // Lane grounds: a static box whose top is the lane's walking height.
   GameObject* grounds = Node(world, "Grounds");
@@ -258,10 +261,14 @@ void BuildButtons(GameObject* hud, MainSceneRefs& refs, const engine::Handle<Gam
     Sprite* overlay = AddSprite(node, "CoolTime", {0, 0, 0}, 60, 60, "ui_skill_cooltime", 4);
     overlay->SetFillDirection(engine::FillDirection::Radial360);
     button->SkillCoolTimeSprite = engine::MakeHandle(overlay);
-    Label* label = AddLabel(node, "Name", {0, -40, 0}, "", 14, 64);
+    // Names take two lines under the button; the phase and its time two lines over it.
+    Label* label = AddLabel(node, "Name", {0, -44, 0}, "", 12, 62);
+    label->SetHeight(30);
     button->SkillNameLabel = engine::MakeHandle(label);
     button->SkillButtonLockLabel = engine::MakeHandle(AddLabel(node, "Lock", {0, 0, 0}, "", 11, 60, 6, false));
-    button->SkillCoolTimeLabel = engine::MakeHandle(AddLabel(node, "Time", {0, 40, 0}, "", 12, 90, 6, false));
+    Label* time = AddLabel(node, "Time", {0, 0, 0}, "", 13, 60, 6, false);
+    time->SetHeight(36);
+    button->SkillCoolTimeLabel = engine::MakeHandle(time);
     button->Reset();
     if (auto* press = node->GetComponent<Button>())
       press->onClick.Add([h = engine::MakeHandle(button)] {
@@ -380,6 +387,8 @@ GameMain* BuildMainScene(BattleServices services) {
   BuildHints(hud, refs);
   BuildButtons(hud, refs, handle);
   BuildTabsAndLocks(hud, refs);
+  // Floating numbers and pick-up icons, over the display, at interface positions.
+  AddPanel(Node(root, "DamageEffectPanel"), 3);
   refs.UICoinParent = engine::MakeHandle(Node(root, "UICoinParent"));
   BuildCurtainsAndBlackOut(root, refs);
   OrvPopup::CreatePopupSceneObjects(root);

@@ -53,7 +53,8 @@ void SkillButton::Update() {
     SetFill(m_fCoolTime > 0.f ? 1.f - m_fNowCoolTime / m_fCoolTime : 0.f);
     if (m_fNowCoolTime > m_fCoolTime) m_fNowCoolTime = m_fCoolTime;
     const float rest = m_fCoolTime > 0.f ? m_fCoolTime - m_fNowCoolTime : 0.f;
-    if (engine::ui::Label* label = SkillCoolTimeLabel.get()) label->SetText(CoolTimeText + TimeText(format, rest));
+    if (engine::ui::Label* label = SkillCoolTimeLabel.get())
+      label->SetText(CoolTimeText.empty() ? TimeText(format, rest) : CoolTimeText + "\n" + TimeText(format, rest));
     const auto it = dm->vSkillUsedInfo.find(m_nSkillIndex);
     if (it != dm->vSkillUsedInfo.end() && it->second) it->second->nWaitTime = static_cast<int32_t>(rest);
   } else if (m_eSkillCollTimeState == SkillCollTimeType::End) {
@@ -158,9 +159,9 @@ std::string SkillButton::Text(const char* key) const {
   return g && g->services.texts ? g->services.texts->GetText(key) : std::string();
 }
 
-void SkillButton::Sound(int32_t sound) const {
+void SkillButton::Sound(OrvSound::eSound sound) const {
   const GameMain* g = gm.get();
-  if (g && g->services.sounds) g->services.sounds->PlaySound(sound, false, 0.6f, 1.f);
+  if (g && g->services.sounds) g->services.sounds->PlaySound(OrvSound::ToIndex(sound), false, 0.6f, 1.f);
 }
 
 void SkillButton::EffectOnHero(EffectType type) const {
