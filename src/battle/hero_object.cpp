@@ -10,7 +10,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/layers.h"
 #include "engine/skeleton/skeleton_animation.h"
-#include "engine/ui/widget.h"  // before the slider, whose inline setters need it
+#include "engine/ui/widget.h"
 #include "engine/ui/slider.h"
 #include "framework/util/util.h"
 

@@ -5,7 +5,7 @@
 #include "data/data_manager.h"
 #include "data/orv_status.h"
 #include "engine/skeleton/skeleton_animation.h"
-#include "engine/ui/widget.h"  // before the slider, whose inline setters need it
+#include "engine/ui/widget.h"
 #include "engine/ui/slider.h"
 
 namespace combat {
