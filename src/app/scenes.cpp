@@ -5,14 +5,19 @@
 #include "app/text_keys_used.h"
 #include "battle/main_scene.h"
 #include "battle/ports/framework_services.h"
+#include "monsters/effects/battle_effects.h"
 
 namespace app {
 
 void RegisterScenes() {
   // The services that have not landed are recording stand-ins.
   // A text table needs at least as many entries as the keys the code asks for.
-  battle::RegisterMainScene(
-      [] { return battle::MakeGameServices(std::make_shared<battle::ServiceLog>(), kTextKeysUsedByCode); });
+  battle::RegisterMainScene([] {
+    battle::BattleServices services =
+        battle::MakeGameServices(std::make_shared<battle::ServiceLog>(), kTextKeysUsedByCode);
+    services.effects = effects::MakeBattleEffects();
+    return services;
+  });
 }
 
 // Until the logo and title scenes exist the game boots into the battle.

@@ -223,7 +223,7 @@ void HeroObject::RunEvent(const engine::TrackEntry& /*entry*/, const engine::Ske
     battle_sound::Play(*dm, OrvSound::eSound::hero_rightrun, kStepVolume);
   else if (dm && e.intValue == kLeftStep)
     battle_sound::Play(*dm, OrvSound::eSound::hero_leftrun, kStepVolume);
-  if (RunTime >= kDustRunTime) combat::PlayEffect(DefineEnum::EffectType::RunDust, gameObject()->localPosition());
+  if (RunTime >= kDustRunTime) combat::AttachEffect(DefineEnum::EffectType::RunDust, gameObject());
 }
 
 void HeroObject::CompleteListener(const engine::TrackEntry& entry) {

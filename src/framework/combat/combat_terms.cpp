@@ -48,6 +48,11 @@ void PlayEffect(DefineEnum::EffectType type, engine::Vec3 localPosition) {
   if (const auto effects = dm ? dm->BattlePorts.effects.lock() : nullptr) effects->PlayEffect(type, localPosition);
 }
 
+void AttachEffect(DefineEnum::EffectType type, engine::GameObject* fighter) {
+  const DataManager* dm = DataManager::instance();
+  if (const auto effects = dm ? dm->BattlePorts.effects.lock() : nullptr) effects->PlayEffect(type, fighter, fighter);
+}
+
 void ShowHp(engine::ui::Slider* slider, const OrvStatus& stat) {
   if (!slider) return;
   const float max = static_cast<float>(stat.HPMax());
