@@ -6,7 +6,7 @@
 // the scene (and the manager with it) is gone.
 #include <memory>
 
-#include "battle/ports/battle_services.h"
+#include "battle/ports/controller_services.h"
 
 namespace effects {
 

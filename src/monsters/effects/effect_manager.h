@@ -20,9 +20,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/ports/battle_services.h"
+#include "battle/ports/controller_services.h"
 #include "data/define_enum.h"
-#include "data/ports/battle_services.h"
+#include "data/ports/battle_ports.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
