@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/advertising.h"
 #include "app/text_keys_used.h"
 #include "battle/main_scene.h"
 #include "battle/ports/framework_services.h"
@@ -10,12 +11,14 @@
 namespace app {
 
 void RegisterScenes() {
-  // The services that have not landed are recording stand-ins.
+  // The services that have not landed are recording stand-ins; advertising runs over the
+  // local stand-ins of its services.
   // A text table needs at least as many entries as the keys the code asks for.
   battle::RegisterMainScene([] {
     battle::BattleServices services =
         battle::MakeGameServices(std::make_shared<battle::ServiceLog>(), kTextKeysUsedByCode);
     services.effects = effects::MakeBattleEffects();
+    services.ads = StartAdvertising();
     return services;
   });
 }
