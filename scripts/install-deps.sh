@@ -11,6 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-nanum fonts-noto-cjk
   xvfb xauth python3
+  python3-pil fonts-noto-color-emoji
 )
 
 missing=()

@@ -116,7 +116,8 @@ void BuildWorld(GameObject* root, MainSceneRefs& refs) {
   }
 
   GameObject* fairies = Node(world, "Fairies");
-  for (const auto& [name, ref] : {std::pair{"AttackerFairy", &refs.AttackerFairy}, std::pair{"HealerFairy", &refs.HealerFairy}}) {
+  for (const auto& [name, ref] : {std::pair{/*sprite*/ "AttackerFairy", &refs.AttackerFairy},
+                                  std::pair{/*sprite*/ "HealerFairy", &refs.HealerFairy}}) {
     GameObject* fairy = Node(fairies, name);
     GameObject* body = Node(fairy, "Body");
     body->SetLocalScale({1.f / 640, 1.f / 640, 1});
@@ -221,7 +222,8 @@ void BuildButtons(GameObject* hud, MainSceneRefs& refs, const engine::Handle<Gam
   GameObject* buffs = Node(hud, "BuffButtons", Ui(360, 400));
   for (int i = 0; i < kBuffButtonCount; ++i) {
     const std::string name = "BuffButton" + std::to_string(i);
-    Sprite* b = AddButton(buffs, name.c_str(), {-280.f + 140.f * static_cast<float>(i), 0, 0}, 120, 60, "ui_buff", gm, nullptr);
+    const std::string buffSprite = "ui_buff" + std::to_string(i);
+    Sprite* b = AddButton(buffs, name.c_str(), {-280.f + 140.f * static_cast<float>(i), 0, 0}, 120, 60, buffSprite.c_str(), gm, nullptr);
     const auto type = static_cast<StoreBuffType>(i);
     b->gameObject()->GetComponent<Button>()->onClick.Add([gm, type] {
       if (GameMain* g = gm.get()) g->BuffButtonProcess(type);
@@ -260,7 +262,8 @@ void BuildTabsAndLocks(GameObject* hud, MainSceneRefs& refs) {
   GameObject* tabs = Node(hud, "Tabs", Ui(360, 60));
   static constexpr std::array<const char*, 6> kTabs{"StoryTab", "CharacterTab", "SkillTab", "EquipmentTab", "StoreTab", "AchievementTab"};
   for (size_t i = 0; i < kTabs.size(); ++i) {
-    Sprite* tab = AddSprite(tabs, kTabs[i], {-300.f + 120.f * static_cast<float>(i), 0, 0}, 110, 90, "ui_tab", 2);
+    const std::string tabSprite = "ui_tab" + std::to_string(i);
+    Sprite* tab = AddSprite(tabs, kTabs[i], {-300.f + 120.f * static_cast<float>(i), 0, 0}, 110, 90, tabSprite.c_str(), 2);
     refs.TabObjects.push_back(engine::MakeHandle(tab->gameObject()));
     if (i < static_cast<size_t>(kNewButtonCount))
       refs.NewButton[i] = engine::MakeHandle(AddSprite(tab->gameObject(), "New", {40, 35, 0}, 24, 24, "ui_new", 4, false)->gameObject());

@@ -16,12 +16,13 @@ namespace engine::ui {
 namespace {
 constexpr const char* kFont = "Font/NanumGothicBold";
 
-Sprite* AddSprite(GameObject* parent, const char* name, Vec3 pos, int w, int h, Color c, int depth) {
-  GameObject* g = GameObject::Create(name, parent);
+Sprite* AddSprite(GameObject* parent, const char* sprite, Vec3 pos, int w, int h, Color c, int depth) {
+  // The object is named after its picture.
+  GameObject* g = GameObject::Create(sprite, parent);
   g->SetLocalPosition(pos);
   auto* s = g->AddComponent<Sprite>();
   s->SetAtlas("Demo");
-  s->SetSpriteName(name);
+  s->SetSpriteName(sprite);
   s->SetDimensions(w, h);
   s->SetColor(c);
   s->SetDepth(depth);
