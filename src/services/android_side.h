@@ -24,6 +24,10 @@ class IAndroidSide {
   virtual std::optional<std::string> CallStatic(const std::string& className, const std::string& method) = 0;
   // Creates an instance of className and calls method on it (no arguments, no result).
   virtual void CallOnNewInstance(const std::string& className, const std::string& method) = 0;
+  // Called on the main thread before each frame's hand-over: the stand-in waits here until
+  // the answers it gives without delay have been handed over, so a run without a window
+  // plays the same frames every time. The device's side does nothing.
+  virtual void Settle() {}
   // Stops the UI thread; nothing runs on it afterwards.
   virtual void Stop() = 0;
 };

@@ -34,7 +34,10 @@ void NativeManager::Awake() {
   });
 }
 
-void NativeManager::Update() { m_MainQueue->Drain(); }
+void NativeManager::Update() {
+  if (m_AndroidSide) m_AndroidSide->Settle();
+  m_MainQueue->Drain();
+}
 
 void NativeManager::OnDestroy() {
   if (m_AndroidSide) m_AndroidSide->Stop();

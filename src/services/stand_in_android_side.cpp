@@ -59,6 +59,13 @@ void StandInAndroidSide::CallOnNewInstance(const std::string& className, const s
   m_calls.push_back(className + "." + method);
 }
 
+void StandInAndroidSide::Settle() {
+  // Delayed and silent scripts are real-time by design; only instant answers are awaited.
+  if (m_Script.bNever || m_Script.fDelaySeconds > 0) return;
+  std::unique_lock<std::mutex> lock(m_mutex);
+  m_idle.wait_for(lock, std::chrono::seconds(1), [this] { return m_bStop || (m_tasks.empty() && !m_bRunning); });
+}
+
 void StandInAndroidSide::Stop() {
   {
     const std::lock_guard<std::mutex> lock(m_mutex);
@@ -66,6 +73,7 @@ void StandInAndroidSide::Stop() {
     m_tasks.clear();
   }
   m_wake.notify_all();
+  m_idle.notify_all();
   if (m_thread.joinable() && m_thread.get_id() != std::this_thread::get_id()) m_thread.join();
 }
 
@@ -89,8 +97,14 @@ void StandInAndroidSide::Run() {
       if (m_bStop) return;
       task = std::move(m_tasks.front());
       m_tasks.pop_front();
+      m_bRunning = true;
     }
     task();
+    {
+      const std::lock_guard<std::mutex> lock(m_mutex);
+      m_bRunning = false;
+    }
+    m_idle.notify_all();
   }
 }
 

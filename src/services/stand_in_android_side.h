@@ -35,6 +35,7 @@ class StandInAndroidSide : public IAndroidSide {
   void RunOnUiThread(std::function<void()> task) override;
   std::optional<std::string> CallStatic(const std::string& className, const std::string& method) override;
   void CallOnNewInstance(const std::string& className, const std::string& method) override;
+  void Settle() override;
   void Stop() override;
 
   // What the plug-in was asked, "Class.method" in order (any thread).
@@ -52,6 +53,8 @@ class StandInAndroidSide : public IAndroidSide {
   std::deque<std::function<void()>> m_tasks;
   std::vector<std::string> m_calls;
   bool m_bStop = false;
+  bool m_bRunning = false;  // a task is running on the UI thread
+  std::condition_variable m_idle;
   std::thread m_thread;
 };
 

@@ -78,6 +78,18 @@ TEST_F(NativeManagerTest, AnswersArriveOnTheMainThreadInALaterFrame) {
   EXPECT_EQ(calls[1], "com.marrowby.orvnative.orvnative.GetPushToken");
 }
 
+// Instant answers are awaited before the hand-over, so runs without a window repeat exactly.
+TEST_F(NativeManagerTest, InstantAnswersLandInTheNextFrameEveryTime) {
+  Start({"US", "t", 0, false});
+  for (int round = 0; round < 20; ++round) {
+    std::string country;
+    NativeManager::GetCountry([&](std::string c) { country = c; });
+    Frames(1);
+    ASSERT_EQ(country, "US") << round;
+  }
+  EXPECT_EQ(dm->eNextState, DefineEnum::NextEnum::Complete);
+}
+
 TEST_F(NativeManagerTest, EmptyMessagesKeepTheStoredValuesButEndTheWait) {
   NativeManager* nm = Start({"", "", 0, false});
   dm->mCountryCode = "FR";
