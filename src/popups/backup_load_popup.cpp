@@ -1,6 +1,7 @@
 #include "popups/backup_load_popup.h"
 
 #include "data/data_manager.h"
+#include "data/save/save_start_options.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/remap.h"
 #include "framework/util/existing_data_manager.h"
@@ -15,10 +16,7 @@ void BackupLoadPopup::InitializePopup() {
 }
 
 void BackupLoadPopup::ClickBackupData() {
-  if (DataManager* dm = framework::ExistingDataManager()) {
-    dm->m_bBackupFileLoadFlag = true;
-    dm->TouchNextScene();
-  }
+  if (DataManager* dm = framework::ExistingDataManager()) data::ChooseBackupStart(*dm);
   ClosePopup();
 }
 
