@@ -17,6 +17,8 @@ namespace {
 constexpr const char* kStartButton = "UIRoot/Hud/NextWavePanel/AutoButton2";
 constexpr const char* kNextButton = "UIRoot/Hud/NextWavePanel/AutoButton";
 constexpr const char* kUpgradeButton = "UIRoot/Hud/AutoUpgradeButton";
+// The title's touch to start, shown once the sign-in is answered.
+constexpr const char* kTitleTouch = "UIRoot/Title/TouchArea";
 
 // Gold covers the cheapest next hero stat level.
 bool UpgradeAffordable(const DataManager& dm) {
@@ -26,6 +28,7 @@ bool UpgradeAffordable(const DataManager& dm) {
 
 // The button a player would press now, or "".
 std::string ButtonToPress() {
+  if (engine::ui::UiTestDriver::IsActive(kTitleTouch)) return kTitleTouch;
   const battle::GameMain* gm = battle::GameMain::Current();
   if (!gm || !gm->DM || gm->startFailure) return {};
   const GameState state = gm->DM->m_eGameState;

@@ -1,6 +1,6 @@
 #pragma once
-// Plays the battle as a player would, with touches (down in one frame, up in the next):
-// between waves it spends the gold on the automatic stat upgrade, it presses the start
+// Touches to start on the title, then plays the battle as a player would, with touches
+// (down in one frame, up in the next): between waves it spends the gold on the automatic stat upgrade, it presses the start
 // button, and the next-wave button whenever a wave end waits for it. Everything else the
 // battle does by itself. It joins the frame loop as an engine module and adds its touches
 // to the frame's input, so it drives the window as well as the headless backend.
