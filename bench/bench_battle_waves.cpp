@@ -1,6 +1,6 @@
-// Waves 1 to 10 from a fresh save as the headless game plays them (the autopilot spending
-// the gold and pressing start and next wave), reported as game seconds of the virtual clock
-// simulated per wall-clock second.
+// Waves 1 to 10 from a fresh save as the headless game plays them (the automatic player
+// fighting and upgrading, the autopilot pressing start and next wave), reported as game
+// seconds of the virtual clock simulated per wall-clock second.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

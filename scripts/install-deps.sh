@@ -36,5 +36,27 @@ else
 fi
 
 export DEBIAN_FRONTEND=noninteractive
-"${SUDO[@]}" apt-get update
-"${SUDO[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+
+# Another install at the same moment (a fresh machine's own updater, a second set-up)
+# holds the package manager's lock: wait for it, up to two minutes, instead of failing.
+# apt-get waits on the dpkg lock by itself with the option; the package lists' lock is
+# waited for here.
+LOCK_WAIT_SECONDS=120
+apt_get() {
+  local deadline=$((SECONDS + LOCK_WAIT_SECONDS)) log rc
+  log="$(mktemp)"
+  while true; do
+    rc=0
+    "${SUDO[@]}" apt-get -o DPkg::Lock::Timeout="$LOCK_WAIT_SECONDS" "$@" 2> >(tee "$log" >&2) || rc=$?
+    wait  # the tee above has written all of it
+    if [ "$rc" -eq 0 ] || ! grep -q "Could not get lock" "$log" || [ "$SECONDS" -ge "$deadline" ]; then
+      rm -f "$log"
+      return "$rc"
+    fi
+    echo "The package manager is busy with another install; waiting for it..." >&2
+    sleep 5
+  done
+}
+
+apt_get update
+apt_get install -y --no-install-recommends "${missing[@]}"

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "battle/game_main.h"
+#include "data/common_header.h"
 #include "data/data_manager.h"
 #include "engine/core/input.h"
 #include "engine/ui/ui_root.h"
@@ -16,15 +17,8 @@ namespace {
 
 constexpr const char* kStartButton = "UIRoot/Hud/NextWavePanel/AutoButton2";
 constexpr const char* kNextButton = "UIRoot/Hud/NextWavePanel/AutoButton";
-constexpr const char* kUpgradeButton = "UIRoot/Hud/AutoUpgradeButton";
 // The title's touch to start, shown once the sign-in is answered.
 constexpr const char* kTitleTouch = "UIRoot/Title/TouchArea";
-
-// Gold covers the cheapest next hero stat level.
-bool UpgradeAffordable(const DataManager& dm) {
-  const HeroStatType cheapest = dm.GetUpgradePossibleLowCostStat();
-  return dm.m_nGold >= dm.GetHeroStatToUpgradeCostData(cheapest, 0);
-}
 
 // The button a player would press now, or "".
 std::string ButtonToPress() {
@@ -32,10 +26,6 @@ std::string ButtonToPress() {
   const battle::GameMain* gm = battle::GameMain::Current();
   if (!gm || !gm->DM || gm->startFailure) return {};
   const GameState state = gm->DM->m_eGameState;
-  // Between waves the gold goes on the hero's stats, as the automatic upgrade spends it.
-  if ((state == GameState::NONE || state == GameState::WAIT) && UpgradeAffordable(*gm->DM) &&
-      engine::ui::UiTestDriver::IsActive(kUpgradeButton))
-    return kUpgradeButton;
   const bool waiting = state == GameState::NONE || (state == GameState::WAIT && !gm->AutoNextFlag);
   if (!waiting) return {};
   for (const char* path : {kStartButton, kNextButton})
@@ -53,9 +43,15 @@ bool Touch(engine::Engine& engine, const std::string& path, engine::PointerPhase
 
 }  // namespace
 
-Autopilot::Autopilot(engine::Engine& engine) : m_engine(engine) { m_engine.AddModule(this); }
+Autopilot::Autopilot(engine::Engine& engine) : m_engine(engine) {
+  m_engine.AddModule(this);
+  CommonHeader::GetInstance().AiSystemFlag = true;
+}
 
-Autopilot::~Autopilot() { m_engine.RemoveModule(this); }
+Autopilot::~Autopilot() {
+  CommonHeader::GetInstance().AiSystemFlag = false;
+  m_engine.RemoveModule(this);
+}
 
 void Autopilot::BeforeFrame() {
   if (!m_releasePath.empty()) {

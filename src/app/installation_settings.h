@@ -3,7 +3,8 @@
 namespace app {
 
 // Applies the configuration to the tuning constants' service settings and the network
-// clock; warns (by key, never by value) about settings that were refused.
+// clock, and installs that clock as the one the game reads; warns (by key, never by value)
+// about settings that were refused.
 void ApplyInstallationSettings();
 
 }  // namespace app

@@ -23,13 +23,14 @@ RunSummary Summarise(long frames) {
     s.nowWave = gm->DM->m_nNowWave;
     s.lastPlayWave = gm->DM->m_nLastPlayWave;
     s.gold = gm->DM->m_nGold;
+    s.lostWaves = gm->m_nLostWaves;
   }
   return s;
 }
 
 std::string FormatSummary(const RunSummary& s) {
-  return engine::ui::Format("wave {0} (highest {1}), gold {2:#,##0}, frames {3}", s.nowWave, s.lastPlayWave, s.gold,
-                            s.frames);
+  return engine::ui::Format("wave {0} (highest {1}), gold {2:#,##0}, frames {3}, waves lost {4}", s.nowWave,
+                            s.lastPlayWave, s.gold, s.frames, s.lostWaves);
 }
 
 }  // namespace app

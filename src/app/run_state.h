@@ -15,9 +15,10 @@ struct RunSummary {
   int lastPlayWave = 0;
   long long gold = 0;
   long frames = 0;
+  int lostWaves = 0;
 };
 RunSummary Summarise(long frames);
-// "wave 37 (highest 37), gold 4,411, frames 216000"
+// "wave 37 (highest 37), gold 4,411, frames 216000, waves lost 2"
 std::string FormatSummary(const RunSummary& s);
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/text_keys_used.h"
 #include "app/title_services.h"
 #include "battle/main_scene.h"
 #include "battle/ports/framework_services.h"
@@ -13,7 +14,9 @@ void RegisterScenes() {
   scenes::RegisterLogoScene();
   scenes::RegisterTitleScene(MakeTitleServices);
   // The battle's services that have not landed are recording stand-ins.
-  battle::RegisterMainScene([] { return battle::MakeGameServices(std::make_shared<battle::ServiceLog>()); });
+  // A text table needs at least as many entries as the keys the code asks for.
+  battle::RegisterMainScene(
+      [] { return battle::MakeGameServices(std::make_shared<battle::ServiceLog>(), kTextKeysUsedByCode); });
 }
 
 std::string FirstScene() { return scenes::kLogoSceneName; }

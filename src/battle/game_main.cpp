@@ -23,7 +23,6 @@
 #include "engine/templates/template_cache.h"
 #include "engine/ui/button.h"
 #include "engine/ui/format.h"
-#include "services/ntp_client.h"
 
 using namespace DefineEnum;
 
@@ -100,6 +99,7 @@ void GameMain::Awake() {
   });
 
   CreateHero();
+  SubscribeFairyListeners();
   Util::instance()->setPosition(refs.AttackerFairy.get(), {50.f, 880.f, -1.f});
   Util::instance()->setPosition(refs.HealerFairy.get(), {120.f, 1000.f, 0.f});
 
@@ -153,8 +153,11 @@ bool GameMain::LoadTablesAndSave() {
   }
   DM->CoinParent = refs.MainCoinParent;
   DM->DataAllReset();
-  const data::TableLoadResult tables =
+  data::TableLoadResult tables =
       DM->LocalDataRead([](const std::string& path) { return engine::Resources::LoadBytes(path); });
+  // Nor on texts that cannot carry it: a game without words is no game either.
+  if (services.texts)
+    for (const data::TableLoadError& e : services.texts->CheckTextTable().errors) tables.errors.push_back(e);
   if (!tables.ok()) {
     // Never play on half a table: drop what was read and stop here.
     DM->ClearTables();
@@ -251,7 +254,7 @@ void GameMain::Start() {
   ClickCharacterStatButton();
 
   const bool comeback = DM->ComebackRewardFlag &&
-                        OrvModel::NTPClient::CurrentTime().Ticks - DM->ServerRealTime.Ticks >= kComebackTicks;
+                        DataManager::NetworkClock().CurrentTime().Ticks - DM->ServerRealTime.Ticks >= kComebackTicks;
   Show(refs.ComebackGoldButton, comeback);
   if (!comeback) DM->ComebackRewardFlag = false;
 
@@ -286,7 +289,7 @@ void GameMain::ShowStartPanel() {
 }
 
 void GameMain::SetFactoryDay() {
-  const OrvModel::DateTime now = OrvModel::NTPClient::CurrentTime();
+  const OrvModel::DateTime now = DataManager::NetworkClock().CurrentTime();
   const int64_t today = now.Ticks - now.Ticks % kTicksPerDay;
   if (DM->FreeHeartFactoryDate.Ticks - DM->FreeHeartFactoryDate.Ticks % kTicksPerDay == today) return;
   DM->FreeHeartFactoryDate = OrvModel::DateTime{today};

@@ -34,6 +34,10 @@
 
 class DataManager;
 
+namespace engine {
+class TrackEntry;
+}
+
 namespace battle {
 
 class HeroObject;
@@ -102,11 +106,32 @@ class GameMain : public engine::Component,
   // Spends gold on the cheapest hero stat levels until none is affordable.
   void AutoUpgradeButtonClick();
 
-  // ---- Operations the neighbouring battle features fill (game_main_pending.cpp) ----
-  void BossUpdate();
+  // ---- Touch and automatic combat (game_main_touch.cpp, game_main_ai.cpp) ----
+  // One attack tick (sword energy) and one heal tick, each at most once per 0.1 s of game
+  // time with one tick's carry.
   void AttackTouchProcess();
   void HealTouchProcess();
+  // The bonus missiles of a press of the attack button: 2 under the speed buff, else 1.
+  void PressBonusMissiles();
+  // One bonus missile from the attacker fairy at the nearest monster, when the hero fights
+  // a wave with monsters on the field; false (nothing thrown) otherwise.
+  bool LaunchBonusMissile();
+  // The automatic player: upgrades, achievements, and attack or heal by the hero's HP.
   void AIProcess();
+  // The on-screen auto buttons: a press switches on, or spends 0.1 of the switch-off budget.
+  void AutoAttackButton();
+  void AutoHealButton();
+  // Normal, Push, Limit, Normal...: only under Push do the held buttons act.
+  void ChangeTouchType();
+  void AttackerFairyAnimationCompleteListener(const engine::TrackEntry& entry);
+  void HealerFairyAnimationCompleteListener(const engine::TrackEntry& entry);
+  // Heals in ticks of 0.1 s for one second of frame time.
+  engine::Routine Heal();
+  // Plays "attack1" once at speed 1 on the hero.
+  void CompleteListener();
+
+  // ---- Operations the neighbouring battle features fill (game_main_pending.cpp) ----
+  void BossUpdate();
   void GameTextSetting();
   void ClickCharacterStatButton();
   void ClickHideTab();
@@ -163,6 +188,9 @@ class GameMain : public engine::Component,
   float AutoAttackTime = 1.f;
   float AutoHealTime = 1.f;
   float AutoBonusMissileTime = 0.f;
+  float AutoUpgradeTickTime = 0.f;
+  float AutoAchievementTickTime = 0.f;
+  float AutoEquipemntTickTime = 0.f;
   float AIAttackHealHpPercent = 0.f;
   float HeroDeathAfterLiveNowTime = 0.f;
   float m_fDataSaveTime = 0.f;
@@ -188,6 +216,8 @@ class GameMain : public engine::Component,
   // Rows of the current spawn list that have been handled (spawned or skipped).
   std::vector<bool> m_vRowHandled;
   size_t m_nFirstOpenRow = 0;
+  // Waves lost in this scene (the ones not saved by a revival).
+  int32_t m_nLostWaves = 0;
   // Treasure chests the spawner asked for in this scene.
   int32_t m_nTreasureRequests = 0;
 
@@ -200,6 +230,17 @@ class GameMain : public engine::Component,
   bool FadeStep(bool toBlack, float& percent, float fadeTime);
   engine::Routine MoveFlowHero(engine::Vec3 from, engine::Vec3 to, float seconds);
   engine::Routine DelayedBanner();
+
+  // The hero has HP left and is neither dying nor dead.
+  bool HeroFighting() const;
+  // Sets a fairy's animation by name (asking again for the last name changes nothing).
+  void SetFairyAnimation(DefineEnum::FairyType type, std::string_view name);
+  // Listens to the fairies' animation ends.
+  void SubscribeFairyListeners();
+  // The fairy's look when its tick did not act: running outside play, dead by a fallen hero.
+  void FairyWithoutTick(DefineEnum::FairyType type);
+  // Adds HP up to the maximum; a heal below it counts one TouchHeal achievement.
+  void HealHero(HeroObject& hero, int64_t amount);
 
   // Creation-step parts.
   bool LoadTablesAndSave();

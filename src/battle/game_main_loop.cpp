@@ -8,7 +8,6 @@
 #include "engine/core/input.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
-#include "services/ntp_client.h"
 
 using namespace DefineEnum;
 
@@ -17,12 +16,6 @@ namespace battle {
 namespace {
 
 constexpr float kAutosaveSeconds = 10.f;
-
-bool HeroFighting(const HeroObject* hero) {
-  if (!hero) return false;
-  const CharacterState s = hero->stat().CharacterState();
-  return hero->stat().HP() > 0 && s != CharacterState::DYING && s != CharacterState::DIE;
-}
 
 }  // namespace
 
@@ -44,15 +37,7 @@ void GameMain::FixedUpdate() {
 
   if (AutoAttackFlag) {
     AttackTouchProcess();
-    if (AutoBonusMissileTime > CommonHeader::AIAutoBonusMissileTime && !DM->MonsterManager.empty() &&
-        DM->m_eGameState == GameState::PLAY && HeroFighting(Hero.get())) {
-      if (engine::GameObject* fairy = refs.AttackerFairy.get()) {
-        const engine::Vec3 from = fairy->localPosition();
-        const engine::Vec3 to = DM->GetNearMonsterPosition();
-        DM->CreateBonusMissile(from.x + 0.01f, from.y + 0.04f, 0.f, to.x, to.y, to.z);
-      }
-      AutoBonusMissileTime = 0.f;
-    }
+    if (AutoBonusMissileTime > CommonHeader::AIAutoBonusMissileTime && LaunchBonusMissile()) AutoBonusMissileTime = 0.f;
   }
   if (AutoHealFlag) HealTouchProcess();
 }
@@ -66,7 +51,7 @@ void GameMain::Update() {
   }
   if (engine::GameObject* mark = refs.FreeMagicStoneNotiSprite.get())
     mark->SetActive(DM->sFreeHeartFactoryTodayCount >= 1 &&
-                    DM->FreeHeartFactoryWaitDate.Ticks - OrvModel::NTPClient::CurrentTime().Ticks <= 0);
+                    DM->FreeHeartFactoryWaitDate.Ticks - DataManager::NetworkClock().CurrentTime().Ticks <= 0);
 
   if (DM->eGameMode == GameMode::Boss)
     BossUpdate();

@@ -19,11 +19,6 @@ namespace battle {
 // Boss stage: nothing enters it yet (the boss stage list opens it).
 void GameMain::BossUpdate() {}
 
-// Touch and automatic combat: sword energy and the healer fairy's heal.
-void GameMain::AttackTouchProcess() {}
-void GameMain::HealTouchProcess() {}
-void GameMain::AIProcess() {}
-
 // Buff switches: a fairy's automatic ability keeps its action on whatever the buff says.
 void GameMain::AutoAttackBuff(bool flag) {
   if (DM && DM->GetFairyAbility(FairyType::Attaker, FairyAbilityType::AutoAttack) != 0.f) {

@@ -7,7 +7,6 @@
 #include "data/data_manager.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
-#include "monsters/monster_object.h"
 
 using namespace DefineEnum;
 
@@ -25,7 +24,7 @@ void GameMain::CommonRevival() {
   DM->AttackHealActiveSetting(true);
   if (HeroObject* hero = Hero.get()) hero->Stat().SetCharacterState(CharacterState::ATTACK);
   for (const auto& m : data::LiveEntries(DM->MonsterManager))
-    if (auto monster = std::dynamic_pointer_cast<MonsterObject>(m)) monster->RevivalStateReset();
+    m->RevivalStateReset();
   RevivalButtonClickFlag = false;
   DM->GameLoseTreasureBoxFlag = false;
 }

@@ -17,7 +17,6 @@
 #include "engine/core/saturate.h"
 #include "engine/templates/instantiate.h"
 #include "engine/templates/template_cache.h"
-#include "monsters/monster_object.h"
 
 using namespace DefineEnum;
 
@@ -71,7 +70,7 @@ void GameMain::SpawnRow(size_t u, const DefineStruct::WaveData& row) {
   engine::GameObject* obj = engine::templates::Instantiate(
       *templ, engine::Vec3{0, 0, static_cast<float>(u) * 0.01f + 5.f}, gameObject()->localEulerAngles(),
       refs.CharacterParent.get());
-  MonsterObject* monster = obj ? obj->GetComponent<MonsterObject>() : nullptr;
+  data::IMonster* monster = obj ? obj->GetComponent<data::IMonster>() : nullptr;
   if (!monster) {
     if (obj) engine::GameObject::Destroy(obj);
     engine::log::Warning("battle: template of wave row " + std::to_string(row.nIndex) + " has no MonsterObject");
@@ -79,7 +78,7 @@ void GameMain::SpawnRow(size_t u, const DefineStruct::WaveData& row) {
     return;
   }
   obj->SetLocalPosition({0, 0, static_cast<float>(u) * 0.01f + 5.f});
-  monster->m_nUnitCreateNumber = unit;
+  monster->SetUnitCreateNumber(unit);
 
   engine::GameObject* gauge = nullptr;
   if (auto bar = engine::templates::TemplateCache::Load(refs.HpBar)) {
@@ -91,7 +90,7 @@ void GameMain::SpawnRow(size_t u, const DefineStruct::WaveData& row) {
   const auto strong = static_cast<MonsterStrongType>(row.eStrongType);
   float gaugeFactor = 0.55f * stat.fMonsterScale;
   if (strong != MonsterStrongType::Normal) {
-    monster->bBossMonsterFlag = true;
+    monster->SetBossMonsterFlag(true);
     BossSpriteReset();
     gaugeFactor = 0.7f * stat.fMonsterScale;
   }
@@ -109,7 +108,9 @@ void GameMain::SpawnRow(size_t u, const DefineStruct::WaveData& row) {
     obj->SetLocalScale({scale, scale, 1});
   }
   monster->SetUpStat(stat);
-  DM->MonsterManager.push_back(std::static_pointer_cast<MonsterObject>(monster->shared_from_this()));
+  // The list shares the component's ownership, seen through the monster's interface.
+  DM->MonsterManager.push_back(
+      std::shared_ptr<data::IMonster>(dynamic_cast<engine::Component&>(*monster).shared_from_this(), monster));
 }
 
 }  // namespace battle

@@ -116,7 +116,10 @@ engine::Routine GameMain::GameReset(bool First) {
   if (DM->m_eGameResultType != GameResultType::WIN) {
     DM->CoinAllDelete();
     DM->ItemAllDelete();
-    if (DM->m_eGameResultType == GameResultType::LOSE) DM->UpAddAchievementCount(AchievementConditionType::Death);
+    if (DM->m_eGameResultType == GameResultType::LOSE) {
+      DM->UpAddAchievementCount(AchievementConditionType::Death);
+      ++m_nLostWaves;
+    }
     while (!FadeStep(true, percent, fadeTime)) co_await engine::NextFrame();
   } else {
     DM->Storyinitialize();

@@ -2,8 +2,8 @@
 // on the animation events, the end of a swing, contact with monsters and its HP bar.
 #include "battle/hero_object.h"
 
-#include "battle/battle_sounds.h"
-#include "battle/combat_terms.h"
+#include "framework/sound/battle_sounds.h"
+#include "framework/combat/combat_terms.h"
 #include "data/common_header.h"
 #include "data/data_manager.h"
 #include "engine/core/random.h"

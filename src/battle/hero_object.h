@@ -65,13 +65,14 @@ class HeroObject : public engine::Component, public data::IHero, public data::IH
   void EquipmentEffect(DefineEnum::EquipmentType eType, bool on) override;
   void ClearPoisonFlag() override { m_bPoisonFlag = false; }
 
-  // ---- For the battle ----
+  // ---- For the battle and the monsters (data::IHero) ----
   // Running with HP left: the world scrolls.
-  bool isMoving() const;
+  bool isMoving() const override;
   // The first hit after a run is killing its target at once: the world scrolls on.
-  bool OnePunchRunningFlag() const { return OnpunchFlag && FirstAttackFlag; }
-  void SetHeroPoison();
-  void SetHeroStun();
+  bool OnePunchRunningFlag() const override { return OnpunchFlag && FirstAttackFlag; }
+  bool isFirstAttack() const override { return FirstAttackFlag; }
+  void SetHeroPoison() override;
+  void SetHeroStun() override;
   void SetGaugeBar(engine::GameObject* HpbarObject);
   void HeroDataReset();
 

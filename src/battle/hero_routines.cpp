@@ -2,8 +2,8 @@
 // its cool-down, poison and stun. Each routine runs on the hero object and counts game time.
 #include <memory>
 
-#include "battle/battle_sounds.h"
-#include "battle/combat_terms.h"
+#include "framework/sound/battle_sounds.h"
+#include "framework/combat/combat_terms.h"
 #include "battle/hero_object.h"
 #include "data/common_header.h"
 #include "data/data_manager.h"
@@ -11,7 +11,6 @@
 #include "engine/core/saturate.h"
 #include "engine/core/time.h"
 #include "engine/skeleton/skeleton_animation.h"
-#include "monsters/monster_object.h"
 
 using DefineEnum::CharacterState;
 using DefineEnum::FairyAbilityType;
@@ -55,7 +54,7 @@ bool HeroObject::TryFairyRevival() {
   SetState(CharacterState::ATTACK);
   FirstAttackFlag = false;
   for (const auto& monster : data::LiveEntries(dm->MonsterManager))
-    if (auto* mob = dynamic_cast<MonsterObject*>(monster.get())) mob->RevivalStateReset();
+    monster->RevivalStateReset();
   StartCoroutine(FairyRevival(), "FairyRevival");
   return true;
 }

@@ -5,16 +5,19 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "framework/util/util.h"
 #include "battle/game_main.h"
 #include "battle/main_scene_refs.h"
+#include "battle/touch/held_buttons.h"
 #include "data/data_manager.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/layers.h"
+#include "engine/skeleton/skeleton_animation.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
@@ -115,16 +118,16 @@ void BuildWorld(GameObject* root, MainSceneRefs& refs) {
     refs.Grounds[static_cast<size_t>(lane - 1)] = engine::MakeHandle(g);
   }
 
+  // The fairies' skeletons; the fairy in use replaces the first pet once the save is read.
   GameObject* fairies = Node(world, "Fairies");
-  for (const auto& [name, ref] : {std::pair{/*sprite*/ "AttackerFairy", &refs.AttackerFairy},
-                                  std::pair{/*sprite*/ "HealerFairy", &refs.HealerFairy}}) {
+  for (const auto& [name, ref, skeleton] :
+       {std::tuple{"AttackerFairy", &refs.AttackerFairy, "Skeleton/Fairy/AttackerPet1"},
+        std::tuple{"HealerFairy", &refs.HealerFairy, "Skeleton/Fairy/HealerPet1"}}) {
     GameObject* fairy = Node(fairies, name);
     GameObject* body = Node(fairy, "Body");
-    body->SetLocalScale({1.f / 640, 1.f / 640, 1});
-    auto* s = body->AddComponent<Sprite>();
-    s->SetAtlas(kAtlas);
-    s->SetSpriteName(name);
-    s->SetDimensions(40, 40);
+    auto* pet = body->AddComponent<engine::SkeletonAnimation>(skeleton);
+    pet->loop = true;
+    pet->SetAnimationName("running");
     *ref = engine::MakeHandle(fairy);
   }
   refs.AttackerBackgroundEffect = engine::MakeHandle(Node(refs.AttackerFairy.get(), "BackgroundEffect"));
@@ -210,9 +213,11 @@ void BuildHints(GameObject* hud, MainSceneRefs& refs) {
 }
 
 void BuildButtons(GameObject* hud, MainSceneRefs& refs, const engine::Handle<GameMain>& gm) {
-  // Held attack and heal: their press handlers come with the touch combat.
+  // Held attack and heal: pressed and released, not clicked.
   Sprite* attack = AddButton(hud, "AttackButton", Ui(600, 300), 140, 140, "ui_skill_19", gm, nullptr);
   Sprite* heal = AddButton(hud, "HealButton", Ui(120, 300), 140, 140, "ui_skill_19", gm, nullptr);
+  attack->gameObject()->AddComponent<AttackButtonScript>()->gm = gm;
+  heal->gameObject()->AddComponent<HealButtonScript>()->gm = gm;
   refs.AttackButton = engine::MakeHandle(attack->gameObject());
   refs.HealButton = engine::MakeHandle(heal->gameObject());
   refs.AttackButtonSprite = engine::MakeHandle(attack);
@@ -228,7 +233,8 @@ void BuildButtons(GameObject* hud, MainSceneRefs& refs, const engine::Handle<Gam
     b->gameObject()->GetComponent<Button>()->onClick.Add([gm, type] {
       if (GameMain* g = gm.get()) g->BuffButtonProcess(type);
     });
-    refs.BuffButtonLabel[static_cast<size_t>(i)] = engine::MakeHandle(AddLabel(b->gameObject(), "Label", {0, 0, 0}, "", 18, 110));
+    // The caption stands right of the buff's icon.
+    refs.BuffButtonLabel[static_cast<size_t>(i)] = engine::MakeHandle(AddLabel(b->gameObject(), "Label", {16, 0, 0}, "", 18, 82));
     Sprite* bubble = AddSprite(b->gameObject(), "BuffAddPopup", {0, 80, 0}, 160, 90, "ui_bubble", 6, false);
     refs.BuffAddPopup[static_cast<size_t>(i)] = engine::MakeHandle(bubble);
     refs.BuffAddPopupLabel[static_cast<size_t>(i)] =

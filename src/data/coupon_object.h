@@ -4,7 +4,7 @@
 #include <string>
 
 #include "data/define_enum.h"
-#include "services/date_time.h"
+#include "data/date_time.h"
 
 namespace DefineStruct {
 

@@ -9,7 +9,6 @@
 #include "engine/core/saturate.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
-#include "services/ntp_client.h"
 
 namespace data {
 
@@ -30,6 +29,22 @@ namespace {
 DataManager::ClockSync& ClockSyncHook() {
   static DataManager::ClockSync hook;
   return hook;
+}
+
+// The clock while app has installed none: never synchronised.
+class UnsynchronisedClock final : public data::INetworkClock {
+ public:
+  void Synchronise() override {}
+  bool IsLoaded() const override { return false; }
+  OrvModel::DateTime CurrentTime() const override {
+    const float fElapsedTicks = static_cast<float>(engine::Time::realtimeSinceStartup()) * 10'000'000.0f;
+    return OrvModel::DateTime{engine::SaturateCast<int64_t>(fElapsedTicks)};
+  }
+};
+
+std::shared_ptr<data::INetworkClock>& InstalledClock() {
+  static std::shared_ptr<data::INetworkClock> clock;
+  return clock;
 }
 
 engine::Handle<DataManager>& StoredInstance() {
@@ -66,10 +81,14 @@ DataManager* DataManager::instance() {
 
 void DataManager::SetNetworkClockSync(ClockSync sync) { ClockSyncHook() = std::move(sync); }
 
-void DataManager::SynchroniseNetworkClock() {
-  OrvModel::NTPClient::SetServers(CommonHeader::NtpServers());
-  OrvModel::NTPClient::SetRealtimeSource([] { return engine::Time::realtimeSinceStartup(); });
-  OrvModel::NTPClient::LoadRealTime();
+void DataManager::SynchroniseNetworkClock() { NetworkClock().Synchronise(); }
+
+void DataManager::SetNetworkClock(std::shared_ptr<data::INetworkClock> clock) { InstalledClock() = std::move(clock); }
+
+data::INetworkClock& DataManager::NetworkClock() {
+  static UnsynchronisedClock unsynchronised;
+  if (const auto& clock = InstalledClock()) return *clock;
+  return unsynchronised;
 }
 
 void DataManager::InitStateValues() {

@@ -22,6 +22,8 @@
 #include "data/define_enum.h"
 #include "data/ports/battle_services.h"
 #include "data/ports/interface_services.h"
+#include "data/ports/network_clock.h"
+#include "data/ports/platform_services.h"
 #include "data/ports/progress_ports.h"
 #include "data/ports/upgrade_ports.h"
 #include "data/tables/data_tables.h"
@@ -61,9 +63,12 @@ class DataManager : public engine::Component,
   // no time server is asked; null puts back the default.
   using ClockSync = std::function<void()>;
   static void SetNetworkClockSync(ClockSync sync);
-  // Points the network clock at the configured time servers and the engine's real time,
-  // then synchronises it once.
+  // Synchronises the network clock once.
   static void SynchroniseNetworkClock();
+  // The clock app installs; null puts back the one that never synchronises and counts the
+  // real time since start-up from the zero date.
+  static void SetNetworkClock(std::shared_ptr<data::INetworkClock> clock);
+  static data::INetworkClock& NetworkClock();
 
   const char* TypeName() const override { return "DataManager"; }
   // The creation step.
@@ -556,6 +561,8 @@ class DataManager : public engine::Component,
   // ==== end save ====
 
   data::DataManagerPorts Ports;
+  // Advertising and the web API for the menus, popups and scenes, filled by app.
+  data::PlatformPorts PlatformPorts;
 
  private:
   static constexpr std::string_view kStoryTimerName = "StoryNewButtonTimeProcess";

@@ -1,6 +1,7 @@
 // Achievement chains: counting events into the open step of each chain, claiming steps,
 // moving chains on, refreshing them after a load, titles and the banner.
 #include "data/data_manager.h"
+#include "data/ledger_log.h"
 #include "engine/core/saturate.h"
 
 using namespace DefineEnum;
@@ -144,10 +145,12 @@ int32_t DataManager::GetAchievementReward(engine::GameObject* parentObject, bool
     const int32_t count = slot->nRewardCount;
     FinishAchievementClaim(type);
     if (rewardType != AchievementRewardType::MAGICSTONE) return count;
-    if (flyFlag)
+    if (flyFlag) {
       AchievementCreateMagicStone(count, parentObject);
-    else
+    } else {
       AddMagicStone(count, 0);
+      data::ledger::StoneGranted(count);
+    }
     return 0;
   }
   return 0;
@@ -158,10 +161,12 @@ void DataManager::GetCompleteAchievement(engine::GameObject* parentObject, bool 
   // Each claim moves its chain on, so a count past several targets claims them all.
   while (isCompleteAchievement()) gold = engine::SaturateAdd(gold, GetAchievementReward(parentObject, flyFlag));
   if (gold > 0) {
-    if (flyFlag)
+    if (flyFlag) {
       AchievementCreateCoin(engine::SaturateNarrow<int32_t>(gold), parentObject);
-    else
+    } else {
       StoreAndAchievAddGold(gold);
+      data::ledger::GoldGranted(gold);
+    }
   }
   SaveDataFile();
 }

@@ -193,6 +193,7 @@ bool DataManager::UseItem(int32_t material, int32_t count) {
   auto& held = m_vHeroItemData[static_cast<size_t>(material)]->nItemCount;
   if (count > held) return false;
   held -= count;
+  data::ledger::MaterialSpent(material, count);
   AfterMaterialChange(*this);
   return true;
 }

@@ -25,7 +25,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
-#include "services/date_time.h"
+#include "data/date_time.h"
 
 class CommonHeader;
 

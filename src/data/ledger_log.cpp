@@ -37,6 +37,10 @@ void TicketCredited(int32_t count, int32_t added) { Write("credit", "ticket", co
 
 void GoldGranted(int64_t gold) { Write("grant", "gold", gold); }
 
+void StoneGranted(int32_t stones) { Write("grant", "stone", stones); }
+
 void GoldSpent(int64_t gold) { Write("spend", "gold", gold); }
+
+void MaterialSpent(int32_t index, int32_t count) { Write("spend", "material", count, {{"index", index}}); }
 
 }  // namespace data::ledger

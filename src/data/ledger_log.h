@@ -10,7 +10,9 @@
 //   ledger: credit rune 1 type 3           one stone of rune type 3
 //   ledger: credit ticket 1 added 0        a ticket; added 0 when the cap refused it
 //   ledger: grant gold 50000               gold given outright, not by a coin
+//   ledger: grant stone 5                  magic stones given outright, not by a coin
 //   ledger: spend gold 120                 gold paid for an upgrade
+//   ledger: spend material 3 index 1       three of material 1 paid for an upgrade
 // Only amounts and kinds go in: nothing about the player or the device.
 #include <cstdint>
 #include <initializer_list>
@@ -35,6 +37,8 @@ void MaterialCredited(int32_t index, int32_t count);
 void RuneCredited(DefineEnum::RuneType type, int32_t count);
 void TicketCredited(int32_t count, int32_t added);
 void GoldGranted(int64_t gold);
+void StoneGranted(int32_t stones);
 void GoldSpent(int64_t gold);
+void MaterialSpent(int32_t index, int32_t count);
 
 }  // namespace data::ledger

@@ -2,9 +2,8 @@
 // the hero when the blow has landed.
 #include <algorithm>
 
-#include "battle/battle_sounds.h"
-#include "battle/combat_terms.h"
-#include "battle/hero_object.h"
+#include "framework/sound/battle_sounds.h"
+#include "framework/combat/combat_terms.h"
 #include "data/combat_rules.h"
 #include "data/common_header.h"
 #include "data/data_manager.h"
@@ -51,8 +50,8 @@ engine::Routine MonsterObject::AttackProcess() {
 
   const bool heavyKind = m_eMonsterType == MonsterType::EarthQuake || m_eMonsterType == MonsterType::SuperAttack;
   if (heavyKind && Roll(CommonHeader::MonsterSuperAttackPercent)) {
-    const battle::HeroObject* hero = Hero();
-    const engine::Vec3 heroAt = hero ? hero->gameObject()->localPosition() : engine::Vec3{};
+    const engine::GameObject* heroNode = HeroNode();
+    const engine::Vec3 heroAt = heroNode ? heroNode->localPosition() : engine::Vec3{};
     if (m_eMonsterType == MonsterType::EarthQuake) {
       damage *= kEarthQuakeFactor;
       StartCoroutine(dm->CameraShake(kShakeTime, kEarthQuakeShake));
@@ -85,7 +84,7 @@ engine::Routine MonsterObject::AttackProcess() {
 }
 
 void MonsterObject::SkillAttack() {
-  battle::HeroObject* hero = Hero();
+  data::IHero* hero = Hero();
   if (!hero) return;
   if (m_eMonsterType == MonsterType::Stun && Roll(CommonHeader::HeroStunPercent)) {
     Words("MonsterSkillText_Stun");

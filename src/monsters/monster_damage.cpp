@@ -1,8 +1,7 @@
 // The hits a monster takes from the hero's blows, the sword-energy projectiles and bonus
 // missiles, and the area skill; and the bookkeeping of the hit that kills it.
-#include "battle/battle_sounds.h"
-#include "battle/combat_terms.h"
-#include "battle/hero_object.h"
+#include "framework/sound/battle_sounds.h"
+#include "framework/combat/combat_terms.h"
 #include "data/combat_rules.h"
 #include "data/common_header.h"
 #include "data/data_manager.h"
@@ -31,10 +30,10 @@ constexpr float kParticleSpread = 0.03f;
 constexpr int32_t kKillScoreRows = 1000;
 
 // A hero blow's damage text: plain, or the critical kinds by how the fight began.
-EffectType HeroBlowText(const DataManager& dm, const battle::HeroObject* hero, bool critical, bool oneShot) {
+EffectType HeroBlowText(const DataManager& dm, const data::IHero* hero, bool critical, bool oneShot) {
   if (!critical || (combat::NormalMode(dm) && combat::SkillActive(dm, SkillType::SuperAttack)))
     return EffectType::DamageText;
-  if (!hero || !hero->FirstAttackFlag) return EffectType::HeroCriticalEffect;
+  if (!hero || !hero->isFirstAttack()) return EffectType::HeroCriticalEffect;
   return oneShot ? EffectType::HeroCrashEffect : EffectType::HeroDashEffect;
 }
 

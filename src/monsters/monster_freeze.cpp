@@ -3,7 +3,7 @@
 // real seconds, also while the game is paused.
 #include <algorithm>
 
-#include "battle/combat_terms.h"
+#include "framework/combat/combat_terms.h"
 #include "data/data_manager.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"

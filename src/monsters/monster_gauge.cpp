@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/combat_terms.h"
+#include "framework/combat/combat_terms.h"
 #include "data/data_manager.h"
 #include "engine/core/time.h"
 #include "engine/templates/instantiate.h"

@@ -4,8 +4,7 @@
 
 #include <algorithm>
 
-#include "battle/combat_terms.h"
-#include "battle/hero_object.h"
+#include "framework/combat/combat_terms.h"
 #include "data/data_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -88,14 +87,19 @@ float MonsterObject::GameFrame() const {
   return engine::Time::deltaTime() * (dm ? dm->GameSpeed : 0.f);
 }
 
-battle::HeroObject* MonsterObject::Hero() const {
+data::IHero* MonsterObject::Hero() const {
   const DataManager* dm = DM();
   if (!dm || dm->HeroManager.empty()) return nullptr;
-  return dynamic_cast<battle::HeroObject*>(dm->HeroManager.front().lock().get());
+  return dm->HeroManager.front().lock().get();
+}
+
+engine::GameObject* MonsterObject::HeroNode() const {
+  data::IHero* hero = Hero();
+  return hero ? hero->HeroTransform() : nullptr;
 }
 
 bool MonsterObject::HeroRuns() const {
-  const battle::HeroObject* hero = Hero();
+  const data::IHero* hero = Hero();
   return hero && (hero->isMoving() || hero->OnePunchRunningFlag());
 }
 

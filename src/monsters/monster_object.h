@@ -24,10 +24,6 @@
 
 class DataManager;
 
-namespace battle {
-class HeroObject;
-}
-
 namespace engine {
 class Collider2D;
 class SkeletonAnimation;
@@ -76,12 +72,14 @@ class MonsterObject : public engine::Component, public data::IMonster {
   void MonsterStop() override;
   void SetGaugeDepths(const data::MonsterGaugeDepths& depths) override;
 
-  // ---- Set-up by the spawner ----
-  void CrazySetting();
+  // ---- Set-up by the spawner (data::IMonster) ----
+  void SetUnitCreateNumber(int32_t number) override { m_nUnitCreateNumber = number; }
+  void SetBossMonsterFlag(bool boss) override { bBossMonsterFlag = boss; }
+  void CrazySetting() override;
   // Binds the bar; WaveDataCount rows in the wave's spawn list, MonsterCount this spawn's
   // place among them (from 0), so that earlier spawns draw above later ones.
-  void SetGaugeBar(engine::GameObject* HpbarObject, int32_t WaveDataCount, int32_t MonsterCount);
-  void SetUpStat(const DefineStruct::MonsterStat& row);
+  void SetGaugeBar(engine::GameObject* HpbarObject, int32_t WaveDataCount, int32_t MonsterCount) override;
+  void SetUpStat(const DefineStruct::MonsterStat& row) override;
   // The set-up of a copy split off by a SmallDevil; its maker places it.
   void AddCharacterSetUpStat(const DefineStruct::MonsterStat& row);
   void SetupStartPosition();
@@ -91,7 +89,7 @@ class MonsterObject : public engine::Component, public data::IMonster {
 
   // ---- States ----
   void AttackSpeedSet();
-  void RevivalStateReset();
+  void RevivalStateReset() override;
   void EndFreeze();
   void CompleteListener(const engine::TrackEntry& entry);
 
@@ -179,7 +177,9 @@ class MonsterObject : public engine::Component, public data::IMonster {
   DataManager* DM() const;
   // This frame's game time: frame time x game speed (none without the game-state object).
   float GameFrame() const;
-  battle::HeroObject* Hero() const;
+  data::IHero* Hero() const;
+  // The hero's node; null without a hero.
+  engine::GameObject* HeroNode() const;
   bool HeroRuns() const;
   CharacterState State() const { return m_Stat.CharacterState(); }
   void SetState(CharacterState state) { m_Stat.SetCharacterState(state); }

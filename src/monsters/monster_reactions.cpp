@@ -2,8 +2,8 @@
 // self-destruction), and the gold the attacker fairy earns on projectile hits.
 #include <cmath>
 
-#include "battle/battle_sounds.h"
-#include "battle/combat_terms.h"
+#include "framework/sound/battle_sounds.h"
+#include "framework/combat/combat_terms.h"
 #include "data/combat_rules.h"
 #include "data/common_header.h"
 #include "data/data_manager.h"

@@ -6,7 +6,6 @@
 #include <initializer_list>
 #include <string>
 
-#include "battle/hero_object.h"
 #include "data/common_header.h"
 #include "data/data_manager.h"
 #include "engine/core/log.h"
@@ -98,8 +97,8 @@ void MonsterObject::ApplyStatRow(const DefineStruct::MonsterStat& row) {
   if (engine::ui::Label* label = MonsterIndexLabel.get()) label->SetText(std::to_string(m_nIndex));
 
   // The gap to the hero before placement, for the arcs of the throwers.
-  const battle::HeroObject* hero = Hero();
-  const float heroX = hero ? hero->gameObject()->localPosition().x : 0.f;
+  const engine::GameObject* heroNode = HeroNode();
+  const float heroX = heroNode ? heroNode->localPosition().x : 0.f;
   m_fConstGap = std::fabs(heroX) + gameObject()->localPosition().x;
 }
 
@@ -194,7 +193,7 @@ void MonsterObject::SetupStartPosition() {
   }
   dm->MonsterZlayer[lane] += kLaneDepthStep;
 
-  if (battle::HeroObject* hero = Hero(); hero && hero->Stat().CharacterState() == CharacterState::DIE) MonsterStop();
+  if (data::IHero* hero = Hero(); hero && hero->Stat().CharacterState() == CharacterState::DIE) MonsterStop();
 }
 
 void MonsterObject::EndEntryAtOnce() {

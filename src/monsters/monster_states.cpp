@@ -3,8 +3,7 @@
 // end of a death.
 #include <string>
 
-#include "battle/combat_terms.h"
-#include "battle/hero_object.h"
+#include "framework/combat/combat_terms.h"
 #include "data/common_header.h"
 #include "data/data_manager.h"
 #include "engine/core/random.h"
@@ -41,7 +40,7 @@ float StopLine(int32_t lane) {
   }
 }
 
-bool HeroDown(battle::HeroObject* hero) { return hero && combat::Dying(hero->Stat().CharacterState()); }
+bool HeroDown(data::IHero* hero) { return hero && combat::Dying(hero->Stat().CharacterState()); }
 
 }  // namespace
 
@@ -134,7 +133,7 @@ void MonsterObject::OnTriggerEnter2D(engine::GameObject* other) {
   if (!other || !other->CompareTag("Hero") || m_bTrigger) return;
   m_bTrigger = true;
   DataManager* dm = DM();
-  battle::HeroObject* hero = Hero();
+  data::IHero* hero = Hero();
   if (dm && hero) {
     const CharacterState heroState = hero->Stat().CharacterState();
     if (!combat::Dying(heroState) && heroState != CharacterState::NONE) {

@@ -22,6 +22,13 @@ void TextPopup::RemapReferences(const engine::CloneMap& map) {
   engine::templates::Remap(CancelLabel, map);
 }
 
+bool TextPopup::SetMessage(const std::string& text) {
+  engine::ui::Label* label = TextLabel.get();
+  if (!label) return false;
+  label->SetText(text);
+  return true;
+}
+
 QB_REGISTER_COMPONENT(TextPopup) {
   r.Inherit<OrvPopup::PopupBase>();
   r.Field("TextLabel", &TextPopup::TextLabel);

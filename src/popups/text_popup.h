@@ -15,4 +15,5 @@ class TextPopup : public OrvPopup::PopupBase {
 
   void InitializePopup() override;
   void RemapReferences(const engine::CloneMap& map) override;
+  bool SetMessage(const std::string& text) override;
 };

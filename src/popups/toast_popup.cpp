@@ -38,6 +38,13 @@ void ToastPopup::RemapReferences(const engine::CloneMap& map) {
   engine::templates::Remap(TextLabel, map);
 }
 
+bool ToastPopup::SetMessage(const std::string& text) {
+  engine::ui::Label* label = TextLabel.get();
+  if (!label) return false;
+  label->SetText(text);
+  return true;
+}
+
 QB_REGISTER_COMPONENT(ToastPopup) {
   r.Inherit<OrvPopup::PopupBase>();
   r.Field("TextLabel", &ToastPopup::TextLabel);

@@ -20,4 +20,5 @@ class ToastPopup : public OrvPopup::PopupBase {
   void InitializePopup() override;
   void UpdatePopup() override;
   void RemapReferences(const engine::CloneMap& map) override;
+  bool SetMessage(const std::string& text) override;
 };

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "services/date_time.h"
+#include "data/date_time.h"
 
 namespace OrvModel {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "services/date_time.h"
+#include "data/date_time.h"
 
 namespace OrvModel::Sntp {
 

@@ -64,8 +64,8 @@ size_t Currency(const LedgerLine& l) { return l.tags.at("kind") == ToInt(CoinGet
 struct Totals {
   CoinSums thrown{}, credited{}, forfeited{};
   long long added = 0, granted = 0, spent = 0;  // gold
-  long long stones = 0;
-  std::array<long long, 4> materials{};
+  long long stones = 0, stonesGranted = 0;
+  std::array<long long, 4> materials{}, materialsSpent{};
   std::array<long long, 5> runes{};
   long long tickets = 0;
   int coinsThrown = 0;
@@ -88,8 +88,12 @@ Totals AddUp(const std::vector<LedgerLine>& ledger) {
       t.forfeited[Currency(l)] += l.amount;
     } else if (key == "grant gold") {
       t.granted += l.amount;
+    } else if (key == "grant stone") {
+      t.stonesGranted += l.amount;
     } else if (key == "spend gold") {
       t.spent += l.amount;
+    } else if (key == "spend material") {
+      t.materialsSpent.at(static_cast<size_t>(l.tags.at("index"))) += l.amount;
     } else if (key == "credit material") {
       t.materials.at(static_cast<size_t>(l.tags.at("index"))) += l.amount;
     } else if (key == "credit rune") {
@@ -104,19 +108,12 @@ Totals AddUp(const std::vector<LedgerLine>& ledger) {
 }
 
 TEST_F(HeadlessRunTest, TenWavesFromAFreshSaveAccountForEveryCoinAndPickUp) {
-#ifdef __SANITIZE_ADDRESS__
-  // Ten waves are some 400,000 frames: beyond ten minutes under the sanitizers. The shorter
-  // headless runs take the same code through them there.
-  GTEST_SKIP() << "too long under the sanitizers";
-#endif
-  const std::string logFile = (dir / "run.log").string();
-  // Stopping once wave 11 is under way leaves wave 10 played to its end, its loot collected.
-  const CommandResult r = Run("--until-wave 11 --seed 24 -v --log-file '" + logFile + "'");
+  const CommandResult r = RunTenWaves();
   ASSERT_EQ(r.exitCode, 0) << r.out;
   ASSERT_NE(r.out.find("wave 11 (highest 11), gold "), std::string::npos) << r.out;
 
-  const Totals t = AddUp(ReadLedger(logFile));
-  const nlohmann::json save = DumpSave((DataDir() / "persistent" / "SuperSaveData.Data").string());
+  const Totals t = AddUp(ReadLedger(LogFile().string()));
+  const nlohmann::json save = DumpSave(SavePath());
   ASSERT_TRUE(save.is_object()) << "the save tool cannot read the save";
   EXPECT_EQ(save["m_nNowWave"], 11);
   EXPECT_EQ(save["m_nLastPlayWave"], 11);
@@ -127,18 +124,19 @@ TEST_F(HeadlessRunTest, TenWavesFromAFreshSaveAccountForEveryCoinAndPickUp) {
   for (size_t c = 0; c < t.thrown.size(); ++c) EXPECT_EQ(t.thrown[c], t.credited[c] + t.forfeited[c]) << c;
   // A fresh save has no gold bonus: each coin adds what it is worth.
   EXPECT_EQ(t.added, t.credited[0]);
-  EXPECT_EQ(save["m_nMagicStone"], t.stones);
+  EXPECT_EQ(save["m_nMagicStone"], t.stones + t.stonesGranted);
 
-  // The welcome gift and the coins are all the gold there ever was; the stat upgrades took
-  // the rest of it.
+  // The welcome gift, the achievements' rewards and the coins are all the gold there ever
+  // was; the automatic player's upgrades took the rest of it.
   EXPECT_EQ(save["m_nAccGold"], t.granted + t.added);
   EXPECT_EQ(save["m_nGold"], t.granted + t.added - t.spent);
   EXPECT_EQ(SummaryGold(r.out), t.granted + t.added - t.spent) << r.out;
-  EXPECT_GT(t.spent, 0) << "the autopilot upgrades between waves";
+  EXPECT_GT(t.spent, 0) << "the automatic player upgrades";
 
-  // Nothing spends materials or runes in these waves, so the save holds all that came in.
+  // The equipment upgrades spend materials; nothing spends runes in these waves.
   ASSERT_EQ(save["m_vHeroItemData"].size(), t.materials.size());
-  for (size_t i = 0; i < t.materials.size(); ++i) EXPECT_EQ(save["m_vHeroItemData"][i], t.materials[i]) << i;
+  for (size_t i = 0; i < t.materials.size(); ++i)
+    EXPECT_EQ(save["m_vHeroItemData"][i], t.materials[i] - t.materialsSpent[i]) << i;
   ASSERT_EQ(save["m_vRuneInfoList"].size(), t.runes.size());
   long long runes = 0;
   for (size_t i = 0; i < t.runes.size(); ++i) {

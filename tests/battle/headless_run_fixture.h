@@ -32,6 +32,12 @@ class HeadlessRunTest : public ::testing::Test {
   }
 
   std::filesystem::path DataDir() const { return dir / "data"; }
+  std::filesystem::path LogFile() const { return dir / "run.log"; }
+  std::string SavePath() const { return (DataDir() / "persistent" / "SuperSaveData.Data").string(); }
+
+  // Ten waves from a fresh save with seed 24, the debug log (the ledger) in LogFile().
+  // Stopping once wave 11 is under way leaves wave 10 played to its end, its loot collected.
+  CommandResult RunTenWaves() const { return Run("--until-wave 11 --seed 24 -v --log-file '" + LogFile().string() + "'"); }
 
   std::filesystem::path dir;
 };

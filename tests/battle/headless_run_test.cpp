@@ -31,7 +31,7 @@ TEST_F(HeadlessRunTest, StopsAfterTheFramesAsked) {
   const CommandResult r = Run("--frames 300");
   ASSERT_EQ(r.exitCode, 0) << r.out;
   EXPECT_NE(r.out.find("wave 1 (highest 1), gold "), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find(", frames 300\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(", frames 300, waves lost 0\n"), std::string::npos) << r.out;
 }
 
 TEST_F(HeadlessRunTest, QuittingMidWaveSavesTheGoldCollectedSinceTheWaveStarted) {

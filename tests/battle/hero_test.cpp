@@ -126,18 +126,29 @@ TEST_F(HeroTest, SwingAnimationsSpeedsAndCriticals) {
     const char* animation;
     float factor;
     bool critical;
+    bool criticalPercentUp = false;  // the skill that doubles the chance
+    GameMode mode = GameMode::Single;
   };
   const Case cases[] = {
       {"the first swing after a run", true, false, 0.f, {99}, "attack2", 0.4f, true},
       {"an armed super attack", false, true, 0.f, {99}, "attack1", 0.3f, false},
       {"a critical roll", false, false, 50.f, {10}, "attack1", 0.3f, true},
+      {"a roll equal to the chance is not critical", false, false, 50.f, {50, 0}, "attack1", 0.3f, false},
+      {"no chance, roll 0: not critical", false, false, 0.f, {0, 1}, "attack2", 0.3f, false},
       {"plain, the coin shows 1", false, false, 0.f, {99, 1}, "attack2", 0.3f, false},
       {"plain, the coin shows 0", false, false, 0.f, {99, 0}, "attack1", 0.3f, false},
+      {"the skill doubles the chance", false, false, 30.f, {50}, "attack1", 0.3f, true, true},
+      {"the skill counts in normal mode only", false, false, 30.f, {50, 0}, "attack1", 0.3f, false, true,
+       GameMode::Boss},
   };
   Stat().SetAttSpeed(1.5f);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    dm->eGameMode = c.mode;
     dm->m_vHeroSkillData[DefineEnum::ToInt(SkillType::SuperAttack)]->bSkillUseFlag = c.superAttack;
+    auto& percentUp = *dm->m_vHeroSkillData[DefineEnum::ToInt(SkillType::CriticalPercentUp)];
+    percentUp.bSkillUseFlag = c.criticalPercentUp;
+    percentUp.fSkillAbility = 0.f;
     Stat().SetCriticalPercent(c.criticalPercent);
     engine::Random::Instance().ClearScript();
     engine::Random::Instance().ScriptInts(c.rolls);

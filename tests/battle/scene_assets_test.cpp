@@ -110,5 +110,17 @@ TEST_F(BrokenTablesTest, TablesThatCannotBeReadStopTheBattleWithTheReason) {
   EXPECT_EQ(gm->Hero.get(), nullptr);
 }
 
+// A text table with fewer entries than the game asks for keys stops the start the same way.
+TEST_F(BattleTest, TextsThatCannotCarryTheGameStopTheBattleWithTheReason) {
+  const size_t entries = 1'000'000;  // more than any text table holds
+  services.texts = battle::MakeGameServices(log, entries).texts;
+  gm = battle::BuildMainScene(services);
+  ASSERT_TRUE(gm->startFailure);
+  EXPECT_NE(gm->startFailure->strMessage.find("Data/Text: "), std::string::npos) << gm->startFailure->strMessage;
+  EXPECT_NE(gm->startFailure->strMessage.find("at least 1000000 needed"), std::string::npos);
+  EXPECT_EQ(gm->refs.ErrorLabel->text(), gm->startFailure->strMessage);
+  EXPECT_EQ(gm->Hero.get(), nullptr);
+}
+
 }  // namespace
 }  // namespace battletest

@@ -19,7 +19,7 @@ namespace {
 // The digest of the run below. A change that is meant to alter the battle (a rule, a table,
 // the order of the random draws) changes it: put the new value here, in a commit that says
 // why the ten waves now play differently.
-constexpr uint64_t kTenWaveDigest = 0x7cb10d71b90163a2ull;
+constexpr uint64_t kTenWaveDigest = 0x08c721351b112e6dull;
 
 // FNV-1a, 64 bits: enough to tell two runs apart, and the same on every machine.
 class Digest {
@@ -53,14 +53,13 @@ TEST_F(HeadlessRunTest, TenWaveRunMatchesItsStoredDigest) {
 #ifdef __SANITIZE_ADDRESS__
   GTEST_SKIP() << "too long under the sanitizers";
 #endif
-  const std::string logFile = (dir / "run.log").string();
-  const CommandResult r = Run("--until-wave 11 --seed 24 -v --log-file '" + logFile + "'");
+  const CommandResult r = RunTenWaves();
   ASSERT_EQ(r.exitCode, 0) << r.out;
-  const nlohmann::json save = DumpSave((DataDir() / "persistent" / "SuperSaveData.Data").string());
+  const nlohmann::json save = DumpSave(SavePath());
   ASSERT_TRUE(save.is_object()) << "the save tool cannot read the save";
 
   Digest exitLine, ledger, saved, all;
-  const std::string ledgerText = LedgerOf(logFile);
+  const std::string ledgerText = LedgerOf(LogFile().string());
   const std::string saveText = save.dump();
   exitLine.Add(r.out);
   ledger.Add(ledgerText);

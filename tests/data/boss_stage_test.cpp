@@ -40,7 +40,8 @@ TEST_F(BossStageTest, StageRowByIndexAndNoneOutsideTheTable) {
 
 TEST_F(BossStageTest, BaseMonsterIsTheLastSpawnOfTheStagesLastWaveInItsTier) {
   // Waves 100 (two spawns), 200, 300 (the last monster, moved to 168) and 1000.
-  LoadWithRows("Wave", "0,100,4,0,0\n1,100,7,0,1\n2,200,12,0,0\n3,300,169,0,0\n4,1000,20,1,0\n");
+  // Only the waves the stages end on (the load refuses the gaps; the rule reads them anyway).
+  LoadWithRows("Wave", "0,100,4,0,0\n1,100,7,0,1\n2,200,12,0,0\n3,300,169,0,0\n4,1000,20,1,0\n", {"Data/Wave"});
   dm->m_nLastPlayWave = 2000;
   dm->NextLevelMonsterStatDataSetting();
   struct Case {

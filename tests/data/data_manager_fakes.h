@@ -60,6 +60,11 @@ struct FakeHero : data::IHero {
   void Pause(bool flag) override { pauses.push_back(flag); }
   OrvStatus& Stat() override { return stat; }
   engine::GameObject* HeroTransform() override { return node; }
+  bool isMoving() const override { return false; }
+  bool OnePunchRunningFlag() const override { return false; }
+  bool isFirstAttack() const override { return false; }
+  void SetHeroStun() override {}
+  void SetHeroPoison() override {}
   int runs = 0;
   std::vector<bool> pauses;
   OrvStatus stat;
@@ -94,10 +99,17 @@ struct FakeMonster : data::IMonster {
   void SkillAttack() override { ++skillAttacks; }
   void MonsterStop() override { ++stops; }
   void SetGaugeDepths(const data::MonsterGaugeDepths& d) override { depths = d; }
+  void SetUnitCreateNumber(int32_t n) override { number = n; }
+  void SetBossMonsterFlag(bool) override {}
+  void CrazySetting() override {}
+  void SetGaugeBar(engine::GameObject*, int32_t, int32_t) override {}
+  void SetUpStat(const DefineStruct::MonsterStat&) override {}
+  void RevivalStateReset() override { ++revivals; }
   int32_t number;
   engine::GameObject* node;
   bool touched = false;
   int deletes = 0;
+  int revivals = 0;
   int freezes = 0;
   int skillAttacks = 0;
   int stops = 0;

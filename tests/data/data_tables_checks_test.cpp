@@ -49,7 +49,8 @@ TEST(DataTablesChecks, TablesWithFewerRowsThanTheRulesUseAreReported) {
   };
   const Case cases[] = {{"Hero", 0},         {"Monster", 169},    {"Tip", 29},         {"Hero_Upgrade", 0},
                         {"Online_Achievement", 44}, {"Title", 0}, {"Map_Change", 99},  {"Skill_Des", 9},
-                        {"Item", 3},         {"SpecialMission", 0}, {"WorldBossMonster", 0}};
+                        {"Item", 3},         {"SpecialMission", 0}, {"WorldBossMonster", 0},
+                        {"Store_Buff", 9},   {"PlayReward", 0}};
   for (const Case& c : cases) {
     tabletest::TableSet set = tabletest::TableSet::Fixtures();
     set.KeepRows(c.table, c.keep);
@@ -76,6 +77,16 @@ std::vector<std::string> ErrorsWithRows(const BadRows& c) {
   return ErrorsOf(t.LocalDataRead(set.Loader()), std::string("Data/") + c.table);
 }
 
+// Each case is refused with exactly one error, the one it mentions.
+template <size_t N>
+void ExpectOneErrorEach(const BadRows (&cases)[N]) {
+  for (const BadRows& c : cases) {
+    const std::vector<std::string> errors = ErrorsWithRows(c);
+    ASSERT_EQ(errors.size(), 1u) << c.mentions;
+    EXPECT_NE(errors[0].find(c.mentions), std::string::npos) << errors[0];
+  }
+}
+
 std::string MonsterRows(const std::string& kindOfRow7) {
   std::string rows;
   for (int r = 0; r < 170; ++r)
@@ -98,6 +109,51 @@ TEST(DataTablesChecks, ValuesTheRulesCannotUseAreReported) {
     ASSERT_FALSE(errors.empty()) << c.mentions;
     EXPECT_NE(errors[0].find(c.mentions), std::string::npos) << errors[0];
   }
+}
+
+// Rows the rules look up by number: a gap would leave the battle waiting for a wave that
+// never spawns, an upgrade taking gold for nothing, or a fairy bought in another's place.
+TEST(DataTablesChecks, RowsTheRulesLookUpMustAllBeThere) {
+  const auto waves = [](int32_t from, int32_t to) {
+    std::string rows;
+    for (int32_t w = from; w <= to; ++w) rows += "0," + std::to_string(w) + ",0,0,0\n";
+    return rows;
+  };
+  const auto equipment = [](const std::string& slot0Items) {
+    std::string rows = slot0Items;
+    for (int slot = 1; slot < 4; ++slot)
+      for (int item = 0; item < 5; ++item)
+        rows += "0," + std::to_string(slot) + "," + std::to_string(item) + "," + std::to_string(item) + ",1,p,0,1,0,n\n";
+    return rows;
+  };
+  const auto skills = [](const std::string& skill0Rows) {
+    std::string rows = skill0Rows;
+    for (int skill = 1; skill < 10; ++skill) rows += "0," + std::to_string(skill) + ",1,1,1,1\n";
+    return rows;
+  };
+  const std::string fiveGrades = "0,0,0,0,1,p,0,1,0,n\n0,0,1,1,1,p,0,1,0,n\n0,0,2,2,1,p,0,1,0,n\n0,0,3,3,1,p,0,1,0,n\n";
+  const BadRows cases[] = {
+      {"Wave", waves(2, 1000), "no rows for wave 1 (every wave 1-1000 needs at least one)"},
+      {"Wave", waves(1, 1), "no rows for wave 2-1000"},
+      {"Wave", waves(1, 4) + waves(6, 999), "no rows for wave 5, 1000"},
+      {"Equipment", equipment(fiveGrades), "slot 0 has no item of grade 4"},
+      {"Equipment", equipment(fiveGrades + "0,0,4,4,1,p,0,1,0,n\n0,0,4,4,1,p,0,1,0,n\n"), "slot 0: item 4 twice"},
+      {"Equipment", equipment(fiveGrades + "0,0,6,4,1,p,0,1,0,n\n"), "slot 0: no item 4 between 3 and 6"},
+      {"Equipment",
+       equipment("0,0,1,0,1,p,0,1,0,n\n0,0,2,1,1,p,0,1,0,n\n0,0,3,2,1,p,0,1,0,n\n0,0,4,3,1,p,0,1,0,n\n0,0,5,4,1,p,0,1,0,n\n"),
+       "slot 0 has no item 0"},
+      {"Skill_Upgrade", skills("0,0,1,1,1,1\n0,0,3,1,1,1\n"), "skill 0 has no row for level 2 of 1-3"},
+      {"Skill_Upgrade", skills("0,0,0,1,1,1\n"), "skill 0 has no levels"},
+      {"Skill_Upgrade", skills(""), "skill 0 has no levels"},
+      {"Fairy", "0,0,0,1,h,s,0\n1,1,0,1,a,s,0\n2,0,2,1,h,s,0\n", "row 2: nFairyIndex 2 where its family's fairy 1 belongs"},
+      {"Fairy", "0,0,0,1,h,s,0\n", "no attacker fairy"},
+      {"Fairy_Upgrade", "0,1,0,1,1,1\n1,1,0,3,1,1\n", "row 1: level 3 without level 2 of the same fairy"},
+      {"Fairy_Upgrade", "0,1,0,0,1,1\n", "row 0: level 0 is below 1"},
+      {"Story", "0,1,a,0\n", "no pages for scenario 0"},
+      {"PlayReward", "0,60,11,1\n", "row 0: unknown eRewardType 11"},
+      {"PlayReward", "0,60,-1,1\n", "row 0: unknown eRewardType -1"},
+  };
+  ExpectOneErrorEach(cases);
 }
 
 TEST(DataTablesChecks, KindsAtBothEndsAreAccepted) {
@@ -134,11 +190,7 @@ TEST(DataTablesChecks, RuneLevelsMustRunFromOneWithoutGapsOrRepeats) {
       {"Rune", full + "0,3,3,5,1\n", "rune type 3 needs levels 1 to n without a gap"},
       {"Rune", "0,0,1,1,1\n0,1,1,1,1\n0,2,1,1,1\n0,3,1,1,1\n", "rune type 4 needs levels"},
   };
-  for (const BadRows& c : cases) {
-    const std::vector<std::string> errors = ErrorsWithRows(c);
-    ASSERT_EQ(errors.size(), 1u) << c.mentions;
-    EXPECT_NE(errors[0].find(c.mentions), std::string::npos) << errors[0];
-  }
+  ExpectOneErrorEach(cases);
   // The first of a repeated level is kept.
   tabletest::TableSet set = tabletest::TableSet::Fixtures();
   set.SetRows("Rune", full + "0,2,1,5,1\n");

@@ -12,20 +12,19 @@ using DefineEnum::AchievementConditionType;
 using DefineEnum::FairyState;
 using DefineEnum::FairyType;
 
-DataTables LoadOk(const tabletest::TableSet& set) {
+DataTables LoadOk(const tabletest::TableSet& set, const std::vector<std::string>& refusedTables = {}) {
   DataTables t;
-  const data::TableLoadResult r = t.LocalDataRead(set.Loader());
-  EXPECT_TRUE(r.ok()) << r.ToString();
+  EXPECT_TRUE(tabletest::OkApartFrom(t.LocalDataRead(set.Loader()), refusedTables));
   return t;
 }
 
 TEST(DataTablesRead, FixturesFillEveryContainer) {
   const DataTables t = LoadOk(tabletest::TableSet::Fixtures());
   EXPECT_EQ(t.vHeroStat.size(), 1u);
-  EXPECT_EQ(t.vWaveData.size(), 7u);
+  EXPECT_EQ(t.vWaveData.size(), 1003u);  // 7 cases, then one row for each other wave
   EXPECT_EQ(t.vFairyTipInfo.size(), 30u);
   EXPECT_EQ(t.vCharacterUpgradeData.size(), 1u);
-  EXPECT_EQ(t.vEquipmentData.size(), 8u);
+  EXPECT_EQ(t.vEquipmentData.size(), 20u);
   EXPECT_EQ(t.m_vStoryStepList.size(), 4u);
   EXPECT_EQ(t.vOnlineAchievementInfo.size(), 45u);
   EXPECT_EQ(t.vAchievementInfo.size(), 32u);
@@ -34,7 +33,7 @@ TEST(DataTablesRead, FixturesFillEveryContainer) {
   EXPECT_EQ(t.vStoryInfo.size(), 100u);
   EXPECT_EQ(t.vHeroSkillInfo.size(), 10u);
   EXPECT_EQ(t.vHeroSkillUpgradeInfo.size(), 30u);
-  EXPECT_EQ(t.vStoreBuffInfo.size(), 5u);
+  EXPECT_EQ(t.vStoreBuffInfo.size(), 10u);
   EXPECT_EQ(t.m_vPlayRewardData.size(), 3u);
   EXPECT_EQ(t.m_vSpecialMissionList.size(), 3u);
   EXPECT_EQ(t.vFairyLevelData.size(), 7u);
@@ -124,7 +123,7 @@ TEST(DataTablesRead, SkillMaximumIsTheLevelOfTheSkillsLastRow) {
   for (const Case& c : cases) {
     tabletest::TableSet set = tabletest::TableSet::Fixtures();
     set.SetRows("Skill_Upgrade", c.rows);
-    const DataTables t = LoadOk(set);
+    const DataTables t = LoadOk(set, {"Data/Skill_Upgrade"});  // levels and skills missing
     EXPECT_EQ(t.SkillUpgradeMax[3], c.expected) << c.rows;
     EXPECT_EQ(t.SkillUpgradeMax[2], 0);
   }
@@ -262,7 +261,7 @@ TEST(DataTablesRead, EmptyTableAndBytesAfterTheLastRow) {
   const std::vector<uint8_t> junk = {0xFF, 0xFF, 0xFF, 0x7F, 0x01};
   auto& hero = set.Bytes("Data/Hero");
   hero.insert(hero.end(), junk.begin(), junk.end());
-  const DataTables t = LoadOk(set);
+  const DataTables t = LoadOk(set, {"Data/Equipment"});  // no slot has its item 0
   EXPECT_TRUE(t.vEquipmentData.empty());
   EXPECT_EQ(t.vHeroStat.size(), 1u);
 }
@@ -292,7 +291,7 @@ TEST(DataTablesRead, LookupsMissToTheEmptyRecord) {
   const auto* row = data::FindFirstRow(t.vWaveData, [](const auto& w) { return w.nWave == 2; });
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(row->nIndex, 3);
-  EXPECT_EQ(data::FindFirstRow(t.vWaveData, [](const auto& w) { return w.nWave == 3; }), nullptr);
+  EXPECT_EQ(data::FindFirstRow(t.vWaveData, [](const auto& w) { return w.nWave == 1001; }), nullptr);
 }
 
 }  // namespace

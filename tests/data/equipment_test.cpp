@@ -65,6 +65,7 @@ class EquipmentChainTest : public UpgradeTest {
   void SetUp() override {
     UpgradeTest::SetUp();
     // Weapon: items 0-2 needing 5, 10, (last) 99; armor: one item; helmet: items 9 and 10.
+    refusedTables = {"Data/Equipment"};  // no shield, no helmet 0, grades missing
     tables.SetRows("Equipment",
                    "0,0,0,0,10,w0,0,5,0,W0\n1,0,1,1,20,w1,0,10,0,W1\n2,0,2,1,30,w2,0,99,0,W2\n"
                    "3,1,0,0,10,a0,1,5,0,A0\n"

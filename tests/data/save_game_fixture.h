@@ -27,8 +27,7 @@ class SaveGameTest : public dmtest::DataManagerTest {
   // Full reset, then the tables, as the battle scene does before it reads the save.
   void FreshGame() {
     dm->DataAllReset();
-    const data::TableLoadResult loaded = dm->LocalDataRead(tables.Loader());
-    ASSERT_TRUE(loaded.ok()) << loaded.ToString();
+    ASSERT_TRUE(tabletest::OkApartFrom(dm->LocalDataRead(tables.Loader()), refusedTables));
     StandInStoryList(*dm);
   }
 
@@ -56,6 +55,8 @@ class SaveGameTest : public dmtest::DataManagerTest {
   std::string SavedFile() const { return data::SavePath(data::kSuperSaveDataFile); }
 
   tabletest::TableSet tables = tabletest::TableSet::Fixtures();
+  // Tables a test changed into ones the load refuses, to see the rules' own guards.
+  std::vector<std::string> refusedTables;
   std::unique_ptr<TempDataRoot> temp;
   DataManager* dm = nullptr;
 };

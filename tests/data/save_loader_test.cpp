@@ -140,6 +140,68 @@ TEST_F(SaveLoader, FallsBackThroughEveryCopyAndSetsBadOnesAside) {
   }
 }
 
+// The start-up load tells which copy it restored and which it set aside: in the log at info
+// level, and on stderr once whenever a copy was set aside, even when the log shows only errors.
+TEST_F(SaveLoader, StartUpLoadTellsWhatItRestoredAndWhatItSetAside) {
+  struct Case {
+    const char* name;
+    std::map<std::string, Bytes> files;
+    std::string told;  // the report line with the data folder written as "<data>/"
+  };
+  const std::vector<Case> cases = {
+      {"current good", {{"Data", SampleSave(1)}}, "start-up load: restored the current save <data>/SuperSaveData.Data"},
+      {"current bad",
+       {{"Data", Damaged(1)}, {"Data_Back", SampleSave(2)}},
+       "start-up load: restored the kept previous save <data>/SuperSaveData.Data_Back; set aside "
+       "<data>/SuperSaveData.Data.bad-1"},
+      {"both bad",
+       {{"Data", Damaged(1)}, {"Data_Back", Damaged(2)}, {"Back", SampleSave(3)}},
+       "start-up load: restored the periodic backup <data>/SuperSaveData.Back; set aside "
+       "<data>/SuperSaveData.Data.bad-1, <data>/SuperSaveData.Data_Back.bad-1"},
+      {"all bad",
+       {{"Data", Damaged(1)}, {"Data_Back", Damaged(2)}, {"Back", Damaged(3)}},
+       "start-up load: every copy failed (<data>/SuperSaveData.Data, <data>/SuperSaveData.Data_Back, "
+       "<data>/SuperSaveData.Back), a new game; set aside <data>/SuperSaveData.Data.bad-1, "
+       "<data>/SuperSaveData.Data_Back.bad-1, <data>/SuperSaveData.Back.bad-1"},
+      {"nothing stored: a first start says nothing", {}, ""},
+  };
+  const engine::log::Level before = engine::log::GetLevel();
+  for (const engine::log::Level level : {engine::log::Level::Error, engine::log::Level::Info})
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name + std::string(level == engine::log::Level::Info ? ", log at info" : ", quiet log"));
+    engine::log::SetLevel(level);
+    std::filesystem::remove_all(root);
+    Files::SetDataRoot(root.string());
+    for (const auto& [key, bytes] : c.files) Write(Path(key), bytes);
+    state = {};
+    logged.clear();
+    std::string told = c.told;
+    for (size_t at; (at = told.find("<data>/")) != std::string::npos;)
+      told.replace(at, 7, engine::JoinPath(data::SaveFolder(), ""));
+
+    testing::internal::CaptureStderr();
+    const data::StartupLoadReport report = Load();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(data::DescribeStartupLoad(report), told);
+    if (told.empty()) {
+      EXPECT_EQ(logged, "");
+    } else {
+      EXPECT_NE(logged.find(told + "\n"), std::string::npos) << logged;
+    }
+    // stderr gets the line once, and only when something was set aside.
+    const size_t first = err.find(told);
+    if (report.vSetAside.empty() || told.empty()) {
+      if (level == engine::log::Level::Error) {
+        EXPECT_EQ(err, "");
+      }
+    } else {
+      ASSERT_NE(first, std::string::npos) << err;
+      EXPECT_EQ(err.find(told, first + 1), std::string::npos) << err;
+    }
+  }
+  engine::log::SetLevel(before);
+}
+
 TEST_F(SaveLoader, ARecordThatDoesNotFitTheStateIsRefusedWhole) {
   struct Case {
     const char* name;

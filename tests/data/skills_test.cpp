@@ -121,6 +121,7 @@ class SkillAutoUpgradeTest : public SkillTest {
   void SetUp() override {
     SkillTest::SetUp();
     // Skill 2: 50, 60, 70 (last level 4); skill 5: 50 (last level 2). The others have no rows.
+    refusedTables = {"Data/Skill_Upgrade"};
     tables.SetRows("Skill_Upgrade",
                    "0,2,1,50,1,10\n1,2,2,60,1,10\n2,2,3,70,1,10\n3,2,4,0,1,10\n"
                    "4,5,1,50,1,10\n5,5,2,0,1,10\n");

@@ -106,16 +106,16 @@ class LoadedDataManagerTest : public DataManagerTest {
     dm->DataAllReset();
     Load(tabletest::TableSet::Fixtures());
   }
-  // Reads the tables anew from `set`.
-  void Load(const tabletest::TableSet& set) {
+  // Reads the tables anew from `set`; refusedTables as tabletest::OkApartFrom takes them.
+  void Load(const tabletest::TableSet& set, const std::vector<std::string>& refusedTables = {}) {
     dm->ClearTables();
-    const data::TableLoadResult r = dm->LocalDataRead(set.Loader());
-    ASSERT_TRUE(r.ok()) << r.ToString();
+    ASSERT_TRUE(tabletest::OkApartFrom(dm->LocalDataRead(set.Loader()), refusedTables));
   }
-  void LoadWithRows(const std::string& table, const std::string& rows) {
+  void LoadWithRows(const std::string& table, const std::string& rows,
+                    const std::vector<std::string>& refusedTables = {}) {
     tabletest::TableSet set = tabletest::TableSet::Fixtures();
     set.SetRows(table, rows);
-    Load(set);
+    Load(set, refusedTables);
   }
 
   DataManager* dm = nullptr;

@@ -47,8 +47,21 @@ TEST(TableCodec, BadCountsAndLengthsAreRefused) {
   longLength.WriteInt32(0);
   longLength.WriteInt16(500);
   longLength.WriteBytes(std::vector<uint8_t>(10, 'a'));
+  // Strings the CSV compiler would refuse: a decoded table must always compile back.
+  const auto tipWithText = [](std::initializer_list<uint8_t> text) {
+    engine::BinaryWriter w;
+    w.WriteInt32(1);
+    w.WriteInt32(0);
+    w.WriteInt16(static_cast<int16_t>(text.size()));
+    w.WriteBytes(std::vector<uint8_t>(text));
+    return w.Take();
+  };
   const Case cases[] = {
       {Bytes({1000000000}), "runs past the end"},  // would otherwise reserve a billion rows
+      {tipWithText({'a', 0xFF, 'b'}), "row 0, column 'strTextCode': string is not valid UTF-8 at byte 8"},
+      {tipWithText({0xC3}), "not valid UTF-8"},              // a sequence cut short
+      {tipWithText({0xC0, 0x80}), "not valid UTF-8"},        // an overlong NUL
+      {tipWithText({0xED, 0xA0, 0x80}), "not valid UTF-8"},  // a surrogate
       {Bytes({-1}), "negative count"},
       {negativeLength.Take(), "row 0, column 'strTextCode': negative string length"},
       {longLength.Take(), "row 0, column 'strTextCode': truncated string"},

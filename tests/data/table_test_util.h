@@ -3,6 +3,7 @@
 // build uses) and serves them through a resource loader.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -72,6 +73,17 @@ inline std::vector<std::string> ErrorsOf(const data::TableLoadResult& r, const s
   for (const data::TableLoadError& e : r.errors)
     if (e.strTable == resource) out.push_back(e.strError);
   return out;
+}
+
+// Success, or nothing but errors of the given tables. Rule tests that feed the rules a table
+// the load refuses (a chain with a gap, a skill without levels) still see how the rules'
+// own guards treat it: the readers append such rows and only report them.
+inline ::testing::AssertionResult OkApartFrom(const data::TableLoadResult& r,
+                                              const std::vector<std::string>& refusedTables) {
+  for (const data::TableLoadError& e : r.errors)
+    if (std::find(refusedTables.begin(), refusedTables.end(), e.strTable) == refusedTables.end())
+      return ::testing::AssertionFailure() << r.ToString();
+  return ::testing::AssertionSuccess();
 }
 
 }  // namespace tabletest

@@ -12,7 +12,7 @@
 #include "data/define_enum.h"
 #include "data/tables/data_tables.h"
 #include "data/tables/text_table.h"
-#include "text_key_scan.h"
+#include "text_keys/text_key_scan.h"
 
 namespace {
 
@@ -59,17 +59,6 @@ std::vector<KeyFamily> KeyFamilies() {
   return {monsterSkills};
 }
 
-// One key a line; blank lines and lines starting with '#' are skipped.
-std::vector<std::string> ReadKeyList(const fs::path& file) {
-  std::ifstream in(file);
-  std::vector<std::string> keys;
-  for (std::string line; std::getline(in, line);) {
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
-    if (!line.empty() && line[0] != '#') keys.push_back(line);
-  }
-  return keys;
-}
-
 std::string Lines(const std::vector<std::string>& items) {
   std::string out;
   for (const std::string& s : items) out += "  " + s + "\n";
@@ -103,7 +92,7 @@ TEST(TextKeys, EveryKeyTheScreensUseIsInTheTable) {
   std::vector<std::string> missing;
   for (const fs::path& list : lists) {
     if (!fs::exists(list)) continue;
-    for (const std::string& key : ReadKeyList(list))
+    for (const std::string& key : texttest::ReadKeyList(list))
       if (!HasKey(key)) missing.push_back(key + " (" + list.filename().string() + ")");
   }
   EXPECT_TRUE(missing.empty()) << "listed keys that assets/Tables/Text.csv lacks:\n" << Lines(missing);

@@ -58,6 +58,34 @@ TEST(TextTable, CountZeroLeavesEveryLanguageEmpty) {
   EXPECT_TRUE(texts.Empty());
 }
 
+// A table with fewer entries than the keys the game asks for (a count lowered, or 0) would
+// leave screens without words: it is refused and the texts stay as they were.
+TEST(TextTable, FewerEntriesThanTheGameNeedsAreRefusedAndChangeNothing) {
+  tabletest::TableSet set = tabletest::TableSet::Fixtures();
+  TextTable texts = ReadOk(set);
+  const std::string before = texts.GetText(OrvCountryCode::KR, "Common_Complete");
+  ASSERT_FALSE(before.empty());
+  struct Case {
+    const char* rows;
+    size_t minimum;
+    const char* error;  // "" when accepted
+  };
+  const Case cases[] = {
+      {"0,A,k,e,s,j,f,c,t\n", 2, "Data/Text: 1 entries, at least 2 needed (the keys the game's code asks for)"},
+      {"", 1, "Data/Text: 0 entries, at least 1 needed (the keys the game's code asks for)"},
+      {"0,A,k,e,s,j,f,c,t\n0,B,k,e,s,j,f,c,t\n", 2, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rows);
+    set.SetRows("Text", c.rows);
+    TextTable read = texts;
+    const data::TableLoadResult r = data::ReadTextData(set.Loader(), read, c.minimum);
+    EXPECT_EQ(r.ToString(), *c.error ? std::string(c.error) + "\n" : "");
+    EXPECT_EQ(read.GetText(OrvCountryCode::KR, "Common_Complete"), *c.error ? before : "");
+    EXPECT_EQ(read.GetText(OrvCountryCode::US, "A"), *c.error ? "" : "e");
+  }
+}
+
 TEST(TextTable, TheLeadingNumberOfAnEntryHasNoEffect) {
   tabletest::TableSet set = tabletest::TableSet::Fixtures();
   set.SetRows("Text", "-2147483648,K,ko,en,es,ja,fr,cn,tw\n");

@@ -7,11 +7,13 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 
 #include "asset_root_fixture.h"
 #include "engine/backend/sdl/sdl_backend.h"
 #include "engine/backend/sdl/sdl_painter.h"
+#include "engine/core/log.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/sprite_info.h"
 
@@ -81,9 +83,9 @@ class SdlDraw : public qbtest::AssetRootTest {
     ASSERT_TRUE(shot);
   }
 
+  // The screenshot is the design space at 720 x 1280, whatever the window's size.
   Rgb At(Vec2 view) const {
-    const Vec2 p = backend->viewport().ToPixel(view);
-    const int x = static_cast<int>(p.x), y = static_cast<int>(p.y);
+    const int x = static_cast<int>(view.x + 360), y = static_cast<int>(640 - view.y);
     if (x < 0 || y < 0 || x >= shot->w || y >= shot->h) return {-1, -1, -1};
     const auto* px = static_cast<const Uint8*>(shot->pixels) + y * shot->pitch + x * 4;
     return {px[0], px[1], px[2]};
@@ -172,14 +174,32 @@ TEST_F(SdlDraw, PlaceholderClippedSpriteFillsAndLabelShowInTheScreenshot) {
   for (float x = 200; x < 330 && !yellow; x += 1)
     for (float y = -270; y < -230 && !yellow; y += 1) yellow = At({x, y}).Near({1, 1, 0, 1}, 40);
   EXPECT_TRUE(yellow);
-  // Outside the design space: the letterbox stays black.
-  const auto v = backend->viewport();
-  if (v.x > 0) {
-    const auto* px = static_cast<const Uint8*>(shot->pixels) + (shot->h / 2) * shot->pitch;
-    EXPECT_EQ(px[0] + px[1] + px[2], 0);
-  }
+  // The shot holds the design space only, scaled to its size: no letterbox.
+  EXPECT_EQ(shot->w, 720);
+  EXPECT_EQ(shot->h, 1280);
   EXPECT_NE(backend->textMeasurer(), nullptr);
   EXPECT_GT(backend->textMeasurer()->MeasureLine("简体中文", "Font/NanumGothicBold", 20).x, 60);
+}
+
+TEST_F(SdlDraw, APictureThatFailsToDecodeIsReportedOnceAndDrawnAsTheFallback) {
+  std::filesystem::create_directories(root / "Sprite/Test");
+  std::ofstream(root / "Sprite/Test/broken.png", std::ios::binary) << "\x89PNG\r\n\x1a\n not really a picture";
+  std::string logged;
+  engine::log::SetCapture(&logged);
+  engine::DrawList list;
+  DrawCommand broken = Quad(DrawCommand::Kind::Sprite, {-300, 300}, {-100, 500});
+  broken.atlas = "Test";
+  broken.sprite = "broken";
+  list.Add(broken);
+  ASSERT_NO_FATAL_FAILURE(DrawAndCapture(list));
+  SDL_FreeSurface(shot);
+  shot = nullptr;
+  ASSERT_NO_FATAL_FAILURE(DrawAndCapture(list));
+  engine::log::SetCapture(nullptr);
+  EXPECT_TRUE(At({-200, 400}).Near(engine::PlaceholderColor("broken"))) << At({-200, 400});
+  size_t reports = 0;
+  for (size_t at = logged.find("broken.png"); at != std::string::npos; at = logged.find("broken.png", at + 1)) ++reports;
+  EXPECT_EQ(reports, 1u) << logged;
 }
 
 TEST_F(SdlDraw, AFrameWithoutADrawListShowsTheEmptyDesignSpace) {

@@ -157,6 +157,7 @@ TEST_F(SkeletonTest, AClonePlaysOnItsOwn) {
 
 TEST_F(SkeletonTest, SlotsDrawInTheWorldLayerAtTheirBones) {
   engine::RenderModule* render = engine::RenderModule::Install();
+  render->SetListWanted(true);
   object->SetPosition({0.5f, 0.25f, -1});
   object->SetLocalScale({2, 2, 1});
   anim->SetColor({1, 0.5f, 1, 0.5f});

@@ -160,6 +160,7 @@ TEST_F(UiControlsTest, BackKeyReachesTheGame) {
 TEST(UiDemoScene, BuildsPanelsSpriteButtonAndLabel) {
   auto eng = std::make_unique<engine::Engine>(std::make_unique<engine::HeadlessBackend>());
   BuildDemoScene();
+  engine::RenderModule::Current()->SetListWanted(true);
   UiTestDriver driver(*eng);
   driver.Frames(1);
   EXPECT_EQ(UiTestDriver::Text("UIRoot/BackPanel/Languages"), "Quillbarrow 한국어 日本語 简体中文 繁體中文");

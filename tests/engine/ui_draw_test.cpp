@@ -148,4 +148,17 @@ TEST_F(UiDrawTest, PixelPerfectTakesTheNativeSize) {
   EXPECT_EQ(s->height(), 48);
 }
 
+// Without a window nothing reads the list: none is built until a reader asks again.
+TEST_F(UiDrawTest, HeadlessBuildsTheListOnlyWhileItIsWanted) {
+  AddSprite(root, "shown", 0);
+  driver->Frames(1);
+  EXPECT_EQ(Drawn(), std::vector<std::string>{"shown"});
+  engine::RenderModule::Current()->SetListWanted(false);
+  driver->Frames(1);
+  EXPECT_TRUE(Drawn().empty());
+  engine::RenderModule::Current()->SetListWanted(true);
+  driver->Frames(1);
+  EXPECT_EQ(Drawn(), std::vector<std::string>{"shown"});
+}
+
 }  // namespace

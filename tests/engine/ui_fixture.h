@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/object.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/ui_root.h"
 #include "engine/ui/ui_test_driver.h"
 #include "engine_fixture.h"
@@ -15,6 +16,8 @@ class UiTest : public EngineTest {
     EngineTest::SetUp();
     root = engine::GameObject::Create("UIRoot");
     root->AddComponent<engine::ui::UIRoot>();
+    // The interface tests read what the frame draws.
+    engine::RenderModule::Current()->SetListWanted(true);
     driver = std::make_unique<engine::ui::UiTestDriver>(*eng);
   }
   void TearDown() override {

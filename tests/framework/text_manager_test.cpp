@@ -157,6 +157,28 @@ TEST_F(TextManagerTest, AnEmptyOrBrokenTableIsReadAtMostOncePerLanguageChange) {
   }
 }
 
+// The battle asks whether the texts can carry a game before it starts: a damaged table, or
+// one with fewer entries than the keys the code asks for, cannot; the need then holds for
+// every later read, so a lookup's reread brings no short table back.
+TEST_F(TextManagerTest, TextsThatCannotCarryAGameAreReportedAndStayRefused) {
+  WriteTable(kTexts);
+  tm->LanguageStartUp();
+  EXPECT_TRUE(tm->CheckTexts(2).ok());
+  EXPECT_EQ(tm->GetText("Greeting"), "Hello");
+
+  EXPECT_EQ(tm->CheckTexts(3).ToString(),
+            "Data/Text: 2 entries, at least 3 needed (the keys the game's code asks for)\n");
+  EXPECT_EQ(tm->GetText("Greeting"), "");
+  tm->ReadTextData();
+  EXPECT_EQ(tm->GetText("Greeting"), "");
+
+  assets->Write("Data/Text", std::vector<uint8_t>{5, 0});
+  tm->ReadTextData();
+  const data::TableLoadResult damaged = tm->CheckTexts(0);
+  ASSERT_EQ(damaged.errors.size(), 1u);
+  EXPECT_EQ(damaged.errors[0].strTable, "Data/Text");
+}
+
 TEST_F(TextManagerTest, ARepeatedKeyKeepsItsFirstTextAndIsLoggedOnce) {
   WriteTable(std::string(kTexts) + "9,Greeting,둘,Twice,Dos,二,Deux,二,二\n");
   tm->LanguageStartUp();

@@ -116,10 +116,11 @@ def main(argv):
         write_pictures(pictures, pathlib.Path(a.out))
     if a.sheet or a.characters:
         import contact_sheet
+        # Sheets are for reading, committed under docs/: 256 colours keep them small.
         if a.sheet:
-            contact_sheet.sheet(pictures).save(a.sheet, optimize=True)
+            contact_sheet.sheet(pictures).quantize(256).save(a.sheet, optimize=True)
         if a.characters:
-            contact_sheet.characters(pictures, texts).save(a.characters, optimize=True)
+            contact_sheet.characters(pictures, texts).quantize(256).save(a.characters, optimize=True)
     return status
 
 

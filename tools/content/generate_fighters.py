@@ -1,20 +1,27 @@
 #!/usr/bin/env python3
-"""Writes the fighters' placeholder skeletons and templates under assets/.
+"""Writes the fighters' skeletons and templates under assets/.
 
     python3 tools/content/generate_fighters.py          # rewrite them
     python3 tools/content/generate_fighters.py --check  # exit 1 when a committed file differs
 
-Python 3 standard library only; the output depends only on this file.
+Python 3 standard library only; the output depends on this file and on the sizes of the
+fighters' pictures in the sprite table (assets/Sprite/sprites.csv, atlases "Skeleton/..."),
+which draw_sprites.py draws. One skeleton unit is one design unit, so a region attachment is
+as large as its picture.
 
 Written:
-  * assets/Skeleton/Hero01.json: the hero. Slots "body", "head1", "eye", "shield", "weapon"
-    (the equipment pictures replace their attachments at run time). Animations "run" (looped;
-    footstep events 0 and 1), "attack1" (hit event 2), "attack2" (hit event 3), "dead" (fades
-    out) and "stun" (looped; the eye blinks).
+  * assets/Skeleton/Hero01.json: the hero. Bones root > body > head, weapon, shield; slots
+    "shield", "body", "head1", "eye", "weapon" (the equipment pictures replace their
+    attachments at run time). Animations "run" (looped; footstep events 0 and 1; a bob and
+    a stride), "attack1" (hit event 2; an overhead swing), "attack2" (hit event 3; a thrust),
+    "dead" (falls back and fades out) and "stun" (looped; the head sways, the eye blinks).
   * assets/Skeleton/Monster/<name>.json for the monster templates "Monster00" .. "Monster23"
-    (the number is the kind) with the skins "World01" .. "World10", and "Boss01" .. "Boss10"
-    with the skins "Tier01" .. "Tier05". Animations "walking" (looped), "attack" (the weapon
-    swings down at 0.6 s of 1.0 s) and "dead" (fades out over 1.5 s).
+    (the number is the kind) with the skins "World01" .. "World10" (a tint per world), and
+    "Boss01" .. "Boss10" (larger, in a frame) with the skins "Tier01" .. "Tier05" (the
+    frame's colour). Animations "walking" (looped waddle), "attack" (the weapon winds up and
+    strikes at 0.6 s of 1.0 s, the body lunges) and "dead" (falls and fades out over 1.5 s).
+  * assets/Skeleton/Fairy/HealerPet1..6.json and AttackerPet1..6.json: the fairies, with
+    "running", "waiting", "attack", "attack2" and "dead".
   * assets/Prefab/Effect/BossEffect.json and BossEffect2.json (the two marks over a boss, on
     the skeleton "Skeleton/Effect/BossMark") and the nine missile templates under
     assets/Prefab/Object/MonsterMissile/ (bare objects until the missiles have their parts).
@@ -22,8 +29,6 @@ Written:
     templates, with their skeleton, a kinematic body and a trigger box tagged "Hero" or
     "Monster". The hero carries its five equipment glows (hidden until an item of 170 or
     more is worn), the monster its row-number label.
-
-The shapes are placeholders drawn as coloured rectangles and ellipses until art exists.
 """
 import json
 import pathlib
@@ -31,90 +36,170 @@ import sys
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 ASSETS = ROOT / "assets"
+sys.path.insert(0, str(ROOT / "tools" / "content"))
+import sprite_table  # noqa: E402
+
 SCALE = 0.0015625  # one skeleton unit is one design pixel at object scale 1
 
+# Tints per world and per boss tier, mixed with white so the creatures keep their colours.
 WORLD_COLOURS = ["6fae4a", "c9a15a", "7fb0c8", "a36a3f", "8a7fc2", "b84a4a", "5a8f7b", "d08a3a", "4a5aa8", "2f2f3f"]
-TIER_COLOURS = ["d0d0d0", "e0c040", "e07030", "c03060", "7030c0"]
+TIER_COLOURS = ["d0d0d0", "ffd040", "ff8030", "ff3070", "a040ff"]
+
+_sizes = None
 
 
-def rect(w, h, x=0, y=0, colour="ffffffff", rotation=0):
-    a = {"type": "shape", "shape": "rect", "x": x, "y": y, "width": w, "height": h, "color": colour}
-    if rotation:
-        a["rotation"] = rotation
-    return a
+def picture(atlas, name):
+    """The (width, height) of a picture of the sprite table."""
+    global _sizes
+    if _sizes is None:
+        _sizes = {r.key(): (r.width, r.height) for r in sprite_table.read()}
+    if (atlas, name) not in _sizes:
+        raise SystemExit("assets/Sprite/sprites.csv has no row %s,%s" % (atlas, name))
+    return _sizes[(atlas, name)]
+
+
+def soft(colour, keep=0.45):
+    """A tint: the colour mixed with white."""
+    c = [int(colour[i:i + 2], 16) for i in (0, 2, 4)]
+    return "".join("%02x" % round(255 - (255 - v) * keep) for v in c) + "ff"
 
 
 def ellipse(w, h, x=0, y=0, colour="ffffffff"):
     return {"type": "shape", "shape": "ellipse", "x": x, "y": y, "width": w, "height": h, "color": colour}
 
 
-def fade(slots, duration):
-    return {s: {"color": [{"time": 0, "color": "ffffffff"}, {"time": duration, "color": "ffffff00"}]} for s in slots}
+def region(atlas, path, x=0, y=0, rotation=0, colour=None, size=None):
+    w, h = size or picture(atlas, path)
+    a = {"path": path, "x": x, "y": y, "width": w, "height": h}
+    if rotation:
+        a["rotation"] = rotation
+    if colour:
+        a["color"] = colour
+    return a
+
+
+def keys(kind, *points):
+    """Bone keys: ("rotate", (t, angle), ...) or ("translate"/"scale", (t, x, y), ...)."""
+    if kind == "rotate":
+        return [{"time": t, "angle": v} for t, v in points]
+    return [{"time": t, "x": x, "y": y} for t, x, y in points]
+
+
+def fade(slots, duration, start=0):
+    return {s: {"color": [{"time": start, "color": "ffffffff"}, {"time": duration, "color": "ffffff00"}]} for s in slots}
 
 
 def monster_skeleton(name, kind, boss):
-    # Kinds differ in build so that the field reads at a glance: width and height by kind.
-    w = 60 + (kind * 7) % 30
-    h = 70 + (kind * 11) % 40
+    atlas = "Skeleton/Monster/" + name
+    s, _ = picture(atlas, "body")
+    ww, wh = picture(atlas, "weapon")
+    body = {"body": region(atlas, "body", y=s / 2)}
+    skins = {"default": {"body": body, "weapon": {"weapon": region(atlas, "weapon", y=wh * 0.3)}}}
+    slots = [{"name": "weapon", "bone": "weapon", "attachment": "weapon"},
+             {"name": "body", "bone": "body", "attachment": "body"}]
     if boss:
-        w, h = w + 20, h + 30
-    body = {"body": rect(w, h, y=h / 2), "body_step": rect(w, h - 6, y=h / 2 - 3)}
-    head = {"head": ellipse(w * 0.7, w * 0.6, y=h + w * 0.25)}
-    weapon = {"weapon_up": rect(10, 50, x=-w / 2 - 4, y=h * 0.7, colour="8a8a8aff"),
-              "weapon_down": rect(10, 50, x=-w / 2 - 22, y=h * 0.4, colour="8a8a8aff", rotation=70)}
-    skins = {"default": {"body": body, "head": head, "weapon": weapon}}
-    names, colours = (["Tier%02d" % (i + 1) for i in range(5)], TIER_COLOURS) if boss else \
-        (["World%02d" % (i + 1) for i in range(10)], WORLD_COLOURS)
-    for skin, colour in zip(names, colours):
-        skins[skin] = {"body": {"body": rect(w, h, y=h / 2, colour=colour + "ff"),
-                                "body_step": rect(w, h - 6, y=h / 2 - 3, colour=colour + "ff")}}
+        f, _ = picture(atlas, "frame")
+        skins["default"]["frame"] = {"frame": region(atlas, "frame", y=s / 2)}
+        slots.insert(0, {"name": "frame", "bone": "root", "attachment": "frame"})
+        for i, colour in enumerate(TIER_COLOURS):
+            skins["Tier%02d" % (i + 1)] = {"frame": {"frame": region(atlas, "frame", y=s / 2, colour=colour + "ff")}}
+    else:
+        for i, colour in enumerate(WORLD_COLOURS):
+            skins["World%02d" % (i + 1)] = {"body": {"body": region(atlas, "body", y=s / 2, colour=soft(colour))}}
+    lunge = -s * 0.15
     return {
-        "skeleton": {"width": w, "height": h + w * 0.6, "scale": SCALE, "atlas": "Skeleton/Monster/" + name},
-        "bones": [{"name": "root"}],
-        "slots": [{"name": "weapon", "bone": "root", "attachment": "weapon_up"},
-                  {"name": "body", "bone": "root", "attachment": "body"},
-                  {"name": "head", "bone": "root", "attachment": "head"}],
+        "skeleton": {"width": s, "height": s, "scale": SCALE, "atlas": atlas},
+        "bones": [{"name": "root"}, {"name": "body", "parent": "root"},
+                  {"name": "weapon", "parent": "body", "x": -s * 0.55, "y": s * 0.3}],
+        "slots": slots,
         "skins": skins,
         "animations": {
-            "walking": {"duration": 0.8, "slots": {"body": {"attachment": [
-                {"time": 0, "name": "body"}, {"time": 0.4, "name": "body_step"}]}}},
-            "attack": {"duration": 1.0, "slots": {"weapon": {"attachment": [
-                {"time": 0, "name": "weapon_up"}, {"time": 0.6, "name": "weapon_down"},
-                {"time": 0.9, "name": "weapon_up"}]}}},
-            "dead": {"duration": 1.5, "slots": fade(["weapon", "body", "head"], 1.5)},
+            "walking": {"duration": 0.8, "bones": {"body": {
+                "translate": keys("translate", (0, 0, 0), (0.2, 0, s * 0.06), (0.4, 0, 0), (0.6, 0, s * 0.06), (0.8, 0, 0)),
+                "rotate": keys("rotate", (0, 0), (0.2, 4), (0.4, 0), (0.6, -4), (0.8, 0))}}},
+            "attack": {"duration": 1.0, "bones": {
+                "weapon": {"rotate": keys("rotate", (0, 0), (0.45, -45), (0.6, 80), (0.9, 0), (1.0, 0))},
+                "body": {"translate": keys("translate", (0, 0, 0), (0.45, s * 0.05, 0), (0.6, lunge, 0), (1.0, 0, 0))}}},
+            "dead": {"duration": 1.5,
+                     "bones": {"body": {"rotate": keys("rotate", (0, 0), (0.5, -85)),
+                                        "translate": keys("translate", (0, 0, 0), (0.5, s * 0.35, 0))}},
+                     "slots": fade([sl["name"] for sl in slots], 1.5, 0.3)},
         },
     }
 
 
 def hero_skeleton():
+    atlas = "Skeleton/Hero01"
+    bw, bh = picture(atlas, "body")
+    hw, hh = picture(atlas, "head1")
+    sw, sh = picture(atlas, "shield")
+    ww, wh = picture(atlas, "weapon")
     skins = {"default": {
-        "body": {"body": rect(70, 90, y=45, colour="3a6fd0ff"), "body_step": rect(70, 84, y=42, colour="3a6fd0ff")},
-        "head1": {"head1": ellipse(56, 50, y=112, colour="f0c8a0ff")},
-        "eye": {"eye": ellipse(8, 8, x=12, y=116, colour="202020ff")},
-        "shield": {"shield": rect(24, 50, x=30, y=50, colour="a0a0b0ff")},
-        "weapon": {"weapon": rect(12, 70, x=42, y=80, colour="d0d0e0ff"),
-                   "weapon_swing": rect(12, 70, x=70, y=50, colour="d0d0e0ff", rotation=-80)},
+        "body": {"body": region(atlas, "body", y=bh / 2), "body_step": region(atlas, "body_step", y=bh / 2)},
+        "head1": {"head1": region(atlas, "head1", y=hh * 0.4)},
+        "eye": {"eye": region(atlas, "eye", x=hw * 0.18, y=hh * 0.38)},
+        "shield": {"shield": region(atlas, "shield")},
+        "weapon": {"weapon": region(atlas, "weapon", y=wh * 0.38)},
     }}
-    swing = {"weapon": {"attachment": [{"time": 0, "name": "weapon"}, {"time": 0.2, "name": "weapon_swing"},
-                                       {"time": 0.45, "name": "weapon"}]}}
     return {
-        "skeleton": {"width": 120, "height": 150, "scale": SCALE, "atlas": "Skeleton/Hero01"},
-        "bones": [{"name": "root"}],
-        "slots": [{"name": "shield", "bone": "root", "attachment": "shield"},
-                  {"name": "body", "bone": "root", "attachment": "body"},
-                  {"name": "head1", "bone": "root", "attachment": "head1"},
-                  {"name": "eye", "bone": "root", "attachment": "eye"},
-                  {"name": "weapon", "bone": "root", "attachment": "weapon"}],
+        "skeleton": {"width": 120, "height": 150, "scale": SCALE, "atlas": atlas},
+        "bones": [{"name": "root"}, {"name": "body", "parent": "root"},
+                  {"name": "head", "parent": "body", "y": bh * 0.92},
+                  {"name": "shield", "parent": "body", "x": -bw * 0.36, "y": bh * 0.7},
+                  {"name": "weapon", "parent": "body", "x": bw * 0.42, "y": bh * 0.72}],
+        "slots": [{"name": "shield", "bone": "shield", "attachment": "shield"},
+                  {"name": "body", "bone": "body", "attachment": "body"},
+                  {"name": "head1", "bone": "head", "attachment": "head1"},
+                  {"name": "eye", "bone": "head", "attachment": "eye"},
+                  {"name": "weapon", "bone": "weapon", "attachment": "weapon"}],
         "skins": skins,
         "animations": {
             "run": {"duration": 0.6,
                     "events": [{"time": 0.15, "name": "step", "int": 0}, {"time": 0.45, "name": "step", "int": 1}],
-                    "slots": {"body": {"attachment": [{"time": 0, "name": "body"}, {"time": 0.3, "name": "body_step"}]}}},
-            "attack1": {"duration": 0.5, "events": [{"time": 0.25, "name": "hit", "int": 2}], "slots": swing},
-            "attack2": {"duration": 0.5, "events": [{"time": 0.2, "name": "hit", "int": 3}], "slots": swing},
-            "dead": {"duration": 0.4, "slots": fade(["shield", "body", "head1", "eye", "weapon"], 0.4)},
-            "stun": {"duration": 0.6, "slots": {"eye": {"color": [
-                {"time": 0, "color": "ffffffff"}, {"time": 0.3, "color": "ffffff00"}, {"time": 0.6, "color": "ffffffff"}]}}},
+                    "slots": {"body": {"attachment": [{"time": 0, "name": "body"}, {"time": 0.3, "name": "body_step"}]}},
+                    "bones": {"body": {"translate": keys("translate", (0, 0, 0), (0.15, 0, 5), (0.3, 0, 0), (0.45, 0, 5),
+                                                         (0.6, 0, 0))},
+                              "weapon": {"rotate": keys("rotate", (0, -10), (0.3, -20), (0.6, -10))}}},
+            "attack1": {"duration": 0.5, "events": [{"time": 0.25, "name": "hit", "int": 2}],
+                        "bones": {"weapon": {"rotate": keys("rotate", (0, 0), (0.12, 45), (0.25, -110), (0.45, 0),
+                                                            (0.5, 0))},
+                                  "body": {"translate": keys("translate", (0, 0, 0), (0.25, 10, 0), (0.5, 0, 0))}}},
+            "attack2": {"duration": 0.5, "events": [{"time": 0.2, "name": "hit", "int": 3}],
+                        "bones": {"weapon": {"rotate": keys("rotate", (0, 0), (0.1, -60), (0.2, -90), (0.4, 0)),
+                                             "translate": keys("translate", (0, 0, 0), (0.2, 22, -10), (0.4, 0, 0))},
+                                  "body": {"translate": keys("translate", (0, 0, 0), (0.2, 8, 0), (0.5, 0, 0))}}},
+            "dead": {"duration": 0.4,
+                     "bones": {"body": {"rotate": keys("rotate", (0, 0), (0.3, 80)),
+                                        "translate": keys("translate", (0, 0, 0), (0.3, -20, 0))}},
+                     "slots": fade(["shield", "body", "head1", "eye", "weapon"], 0.4, 0.1)},
+            "stun": {"duration": 0.6,
+                     "slots": {"eye": {"color": [{"time": 0, "color": "ffffffff"}, {"time": 0.3, "color": "ffffff00"},
+                                                 {"time": 0.6, "color": "ffffffff"}]}},
+                     "bones": {"head": {"rotate": keys("rotate", (0, 0), (0.15, 10), (0.45, -10), (0.6, 0))}}},
+        },
+    }
+
+
+def fairy_skeleton(name):
+    atlas = "Skeleton/Fairy/" + name
+    w, h = picture(atlas, "body")
+    fly = keys("translate", (0, 0, 0), (0.3, 0, 6), (0.6, 0, 0))
+    return {
+        "skeleton": {"width": w, "height": h, "scale": SCALE, "atlas": atlas},
+        "bones": [{"name": "root"}, {"name": "body", "parent": "root"}],
+        "slots": [{"name": "body", "bone": "body", "attachment": "body"}],
+        "skins": {"default": {"body": {"body": region(atlas, "body")}}},
+        "animations": {
+            "running": {"duration": 0.6, "bones": {"body": {"translate": fly,
+                                                            "rotate": keys("rotate", (0, -8), (0.3, -4), (0.6, -8))}}},
+            "waiting": {"duration": 1.2, "bones": {"body": {"translate": keys("translate", (0, 0, 0), (0.6, 0, 4),
+                                                                              (1.2, 0, 0))}}},
+            "attack": {"duration": 0.5, "bones": {"body": {
+                "translate": keys("translate", (0, 0, 0), (0.2, 14, 0), (0.5, 0, 0)),
+                "scale": keys("scale", (0, 1, 1), (0.2, 1.25, 1.25), (0.5, 1, 1))}}},
+            "attack2": {"duration": 0.6, "bones": {"body": {"rotate": keys("rotate", (0, 0), (0.3, -180), (0.6, -360))}}},
+            "dead": {"duration": 0.8, "bones": {"body": {"translate": keys("translate", (0, 0, 0), (0.8, 0, -30))}},
+                     "slots": fade(["body"], 0.8)},
         },
     }
 
@@ -189,6 +274,9 @@ def outputs():
                                           "loop": True}]}
     for missile in MISSILES:
         files[ASSETS / "Prefab" / "Object" / "MonsterMissile" / (missile + ".json")] = {"name": missile}
+    for kind in ("HealerPet", "AttackerPet"):
+        for n in range(1, 7):
+            files[ASSETS / "Skeleton" / "Fairy" / ("%s%d.json" % (kind, n))] = fairy_skeleton("%s%d" % (kind, n))
     for name, kind, boss in names:
         files[ASSETS / "Skeleton" / "Monster" / (name + ".json")] = monster_skeleton(name, kind, boss)
         files[ASSETS / "Prefab" / "Object" / "Monster" / (name + ".json")] = monster_template(name)

@@ -41,3 +41,11 @@ execute_process(COMMAND ${TABLEC} decompile ${WORK}/Short --table Hero RESULT_VA
 if(rc EQUAL 0 OR NOT err MATCHES "row count")
   message(FATAL_ERROR "a short resource was not refused: ${rc} ${err}")
 endif()
+
+# A string that is not UTF-8 is refused by the decompiler too, so whatever it writes compiles.
+# One Tip row: index 0, then a 2-byte string "a\xFF" (CMake strings cannot hold the zero bytes).
+execute_process(COMMAND printf "\\001\\000\\000\\000\\000\\000\\000\\000\\002\\000a\\377" OUTPUT_FILE ${WORK}/NotUtf8)
+execute_process(COMMAND ${TABLEC} decompile ${WORK}/NotUtf8 --table Tip RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(rc EQUAL 0 OR NOT err MATCHES "not valid UTF-8")
+  message(FATAL_ERROR "a table with text that is not UTF-8 was decompiled: ${rc} ${err}")
+endif()

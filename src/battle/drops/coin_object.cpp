@@ -1,6 +1,6 @@
 #include "battle/drops/coin_object.h"
 
-#include "battle/battle_sounds.h"
+#include "framework/sound/battle_sounds.h"
 #include "data/data_manager.h"
 #include "engine/core/object.h"
 #include "engine/core/random.h"

@@ -3,7 +3,8 @@
 #include <string>
 
 #include "battle/drops/coin_object.h"
-#include "battle/drops_stand_in.h"
+#include "battle/projectiles/bonus_missile.h"
+#include "battle/projectiles/sword_energy.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/physics/collider2d.h"
@@ -35,9 +36,31 @@ DropFactory::~DropFactory() {
   if (engine::GameObject* originals = m_originals.get()) engine::GameObject::Destroy(originals);
 }
 
-std::shared_ptr<data::IPooledObject> DropFactory::MakeBonusMissile() { return MakeStandInPooled("BonusMissile"); }
+namespace {
 
-std::shared_ptr<data::IPooledObject> DropFactory::MakeSwordMissile() { return MakeStandInPooled("SwordEnergy"); }
+// A projectile from its template, or a bare object with its component (it then shows nothing
+// and touches nothing, but the ring still works).
+template <class T>
+std::shared_ptr<data::IPooledObject> MakeProjectile(const DropFactory::TemplateRef& from, const char* name) {
+  T* projectile = nullptr;
+  if (engine::GameObject* obj = from ? engine::templates::Instantiate(*from) : nullptr) {
+    projectile = obj->GetComponent<T>();
+    if (!projectile) projectile = obj->AddComponent<T>();
+  } else {
+    projectile = engine::GameObject::Create(name)->AddComponent<T>();
+  }
+  return std::static_pointer_cast<T>(projectile->shared_from_this());
+}
+
+}  // namespace
+
+std::shared_ptr<data::IPooledObject> DropFactory::MakeBonusMissile() {
+  return MakeProjectile<BonusMissile>(ResourceManager::GetInstance()->BonusObject, "BonusMissile");
+}
+
+std::shared_ptr<data::IPooledObject> DropFactory::MakeSwordMissile() {
+  return MakeProjectile<SwordEnegy>(ResourceManager::GetInstance()->SwordObject, "SwordEnergy");
+}
 
 std::shared_ptr<data::IPooledCoin> DropFactory::MakeCoin() {
   return MakeCoinFrom(ResourceManager::GetInstance()->GameCoinObject, "CoinObject");

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/battle_sounds.h"
+#include "framework/sound/battle_sounds.h"
 #include "battle/game_main.h"
 #include "data/data_manager.h"
 #include "data/ledger_log.h"

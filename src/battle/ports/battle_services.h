@@ -12,6 +12,7 @@
 
 #include "data/define_enum.h"
 #include "data/ports/progress_ports.h"
+#include "data/tables/table_load_result.h"
 #include "engine/core/math.h"
 
 namespace engine {
@@ -59,6 +60,9 @@ class ITexts {
   virtual std::string GetText(std::string_view key) const = 0;
   // The shared font unless the language is English or Korean.
   virtual void SetFont(engine::ui::Label& label) const = 0;
+  // What keeps the texts from carrying a game: a damaged text table, or one with fewer
+  // entries than the keys the code asks for. Ok when they can.
+  virtual data::TableLoadResult CheckTextTable() { return {}; }
 };
 
 class ISounds {

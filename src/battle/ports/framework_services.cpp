@@ -41,6 +41,7 @@ class FrameworkPopups : public IPopups {
 
 class FrameworkTexts : public ITexts {
  public:
+  explicit FrameworkTexts(size_t requiredEntries) : m_nRequiredEntries(requiredEntries) {}
   std::string GetText(std::string_view key) const override {
     OrvTextLanguage::TextManager* tm = OrvTextLanguage::TextManager::instance();
     return tm ? tm->GetText(std::string(key)) : std::string();
@@ -48,6 +49,13 @@ class FrameworkTexts : public ITexts {
   void SetFont(engine::ui::Label& label) const override {
     if (OrvTextLanguage::TextManager* tm = OrvTextLanguage::TextManager::instance()) tm->SetFont(&label);
   }
+  data::TableLoadResult CheckTextTable() override {
+    OrvTextLanguage::TextManager* tm = OrvTextLanguage::TextManager::instance();
+    return tm ? tm->CheckTexts(m_nRequiredEntries) : data::TableLoadResult{};
+  }
+
+ private:
+  size_t m_nRequiredEntries;
 };
 
 // Also the combat rules' sound player.
@@ -110,10 +118,10 @@ class FrameworkRewardPopups : public data::IRewardPopups {
 
 }  // namespace
 
-BattleServices MakeGameServices(const std::shared_ptr<ServiceLog>& log) {
+BattleServices MakeGameServices(const std::shared_ptr<ServiceLog>& log, size_t requiredTextEntries) {
   BattleServices s = MakeStandInServices(log);
   s.popups = std::make_shared<FrameworkPopups>();
-  s.texts = std::make_shared<FrameworkTexts>();
+  s.texts = std::make_shared<FrameworkTexts>(requiredTextEntries);
   s.sounds = std::make_shared<FrameworkSounds>();
   s.indicator = std::make_shared<FrameworkIndicator>();
   s.templates = std::make_shared<FrameworkTemplates>();

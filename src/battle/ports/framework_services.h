@@ -9,7 +9,8 @@
 
 namespace battle {
 
-// The framework's five services over the stand-ins; log records the stand-ins' calls.
-BattleServices MakeGameServices(const std::shared_ptr<ServiceLog>& log);
+// The framework's five services over the stand-ins; log records the stand-ins' calls. The
+// battle refuses to start on a text table with fewer than requiredTextEntries entries.
+BattleServices MakeGameServices(const std::shared_ptr<ServiceLog>& log, size_t requiredTextEntries = 0);
 
 }  // namespace battle

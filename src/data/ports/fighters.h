@@ -6,6 +6,10 @@
 
 class OrvStatus;
 
+namespace DefineStruct {
+struct MonsterStat;
+}
+
 namespace engine {
 class GameObject;
 }
@@ -24,6 +28,16 @@ class IHero {
   virtual OrvStatus& Stat() = 0;
   // The hero's node, over which its floating texts are shown.
   virtual engine::GameObject* HeroTransform() = 0;
+
+  // What the monsters read and do to the hero.
+  // Walking (alive, in MOVE).
+  virtual bool isMoving() const = 0;
+  // The one-punch dash of the first blow after a walk is running.
+  virtual bool OnePunchRunningFlag() const = 0;
+  // Set by a walk, cleared once the first blow has landed.
+  virtual bool isFirstAttack() const = 0;
+  virtual void SetHeroStun() = 0;
+  virtual void SetHeroPoison() = 0;
 };
 
 // Depths of the six widgets of a monster's HP gauge (any of them may be absent).
@@ -64,6 +78,16 @@ class IMonster {
   // Stops the monster, remembering the state to return to.
   virtual void MonsterStop() = 0;
   virtual void SetGaugeDepths(const MonsterGaugeDepths& depths) = 0;
+
+  // The spawner's set-up, in this order: the creation number, the boss flag, the rage
+  // roll, the HP bar, then the table row (which also places the monster on a lane).
+  virtual void SetUnitCreateNumber(int32_t number) = 0;
+  virtual void SetBossMonsterFlag(bool boss) = 0;
+  virtual void CrazySetting() = 0;
+  virtual void SetGaugeBar(engine::GameObject* HpbarObject, int32_t WaveDataCount, int32_t MonsterCount) = 0;
+  virtual void SetUpStat(const DefineStruct::MonsterStat& row) = 0;
+  // A revival of the hero: the monster takes up the fight again from its start state.
+  virtual void RevivalStateReset() = 0;
 };
 
 }  // namespace data

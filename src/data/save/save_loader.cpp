@@ -54,6 +54,7 @@ bool TryOlderFile(SaveStateAccess& state, StartupLoadReport& report) {
     older = ReadOlderFormat(*bytes, OlderSaveExtent::File, state.FitLimits(), &error);
   if (!older) {
     engine::log::Warning(error + " : End");
+    report.vFailed.push_back(path);
     return false;
   }
   state.ApplyOlder(*older, SaveApplyMode::StartUp);
@@ -86,6 +87,7 @@ StartupLoadReport LoadStartupSave(bool backupStart, const std::string& DataPath,
       read = ReadCurrentFormat(*bytes, state.FitLimits());
     if (!read.record) {
       engine::log::Warning(kStudio + c.strPath + ": " + read.strError + " : Create file was fail");
+      report.vFailed.push_back(c.strPath);
       // Nothing is ever written to the external folder; a bad copy there is only passed over.
       if (c.eSource != SaveSource::External) {
         const std::string aside = SetAsideStoredFile(c.strPath);
@@ -106,6 +108,34 @@ StartupLoadReport LoadStartupSave(bool backupStart, const std::string& DataPath,
   }
   if (!restored) TryOlderFile(state, report);
   return report;
+}
+
+std::string DescribeStartupLoad(const StartupLoadReport& report) {
+  if (report.eSource == SaveSource::NewGame && report.vFailed.empty()) return {};
+  std::string out = "start-up load: ";
+  switch (report.eSource) {
+    case SaveSource::NewGame:
+      out += "every copy failed (";
+      for (size_t i = 0; i < report.vFailed.size(); ++i) out += (i ? ", " : "") + report.vFailed[i];
+      out += "), a new game";
+      break;
+    case SaveSource::Current: out += "restored the current save " + report.strPath; break;
+    case SaveSource::KeptPrevious: out += "restored the kept previous save " + report.strPath; break;
+    case SaveSource::PeriodicBackup: out += "restored the periodic backup " + report.strPath; break;
+    case SaveSource::External: out += "restored the copy in the external folder " + report.strPath; break;
+    case SaveSource::Older: out += "restored the older format " + report.strPath; break;
+  }
+  for (size_t i = 0; i < report.vSetAside.size(); ++i) out += (i ? ", " : "; set aside ") + report.vSetAside[i];
+  return out;
+}
+
+void ReportStartupLoad(const StartupLoadReport& report) {
+  const std::string line = DescribeStartupLoad(report);
+  if (line.empty()) return;
+  if (report.vSetAside.empty())
+    engine::log::Info(line);
+  else
+    engine::log::InfoAndTell(line);
 }
 
 bool ReadCloudSnapshot(DefineEnum::CloudDataType type, std::span<const uint8_t> DataBytes, SaveStateAccess& state) {

@@ -21,13 +21,23 @@ enum class SaveSource { NewGame, Current, KeptPrevious, PeriodicBackup, External
 struct StartupLoadReport {
   SaveSource eSource = SaveSource::NewGame;
   std::string strPath;                 // the file restored ("" for a new game)
-  std::vector<std::string> vSetAside;  // where the copies that failed were moved
+  std::vector<std::string> vFailed;    // every copy that could not be restored, in the order tried
+  std::vector<std::string> vSetAside;  // where the local ones among them were moved
 };
+
+// One line for the log: the copy restored, or a new game, and the copies set aside, e.g.
+// "start-up load: restored the kept previous save .../SuperSaveData.Data_Back; set aside
+// .../SuperSaveData.Data.bad-1". Empty for a first start (nothing stored, nothing failed).
+std::string DescribeStartupLoad(const StartupLoadReport& report);
 
 // The chain of the start-up load. A backup start reads "SuperSaveData.Back" first. DataPath
 // is the external folder ("" for none); a copy found there is checked like any other, and
 // copied into the data folder once it has been read whole.
 StartupLoadReport LoadStartupSave(bool backupStart, const std::string& DataPath, SaveStateAccess& state);
+
+// Writes the description (if any) to the log at info level; when a copy was set aside the player
+// should learn it even from a quiet log, so it reaches stderr then, once.
+void ReportStartupLoad(const StartupLoadReport& report);
 
 // The start-up load; always ends with LoadDataFileCompleteFlag set (saving may begin) and
 // m_bBackupFileLoadFlag cleared (left set, a later scene load would read the old backup over
@@ -35,6 +45,7 @@ StartupLoadReport LoadStartupSave(bool backupStart, const std::string& DataPath,
 template <class Bookkeeping>
 StartupLoadReport ReadDataFile(Bookkeeping& b, const std::string& DataPath, SaveStateAccess& state) {
   StartupLoadReport report = LoadStartupSave(b.m_bBackupFileLoadFlag, DataPath, state);
+  ReportStartupLoad(report);
   b.LoadDataFileCompleteFlag = true;
   b.m_bBackupFileLoadFlag = false;
   return report;

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "data/common_header.h"
-#include "services/date_time.h"
+#include "data/date_time.h"
 
 namespace data {
 

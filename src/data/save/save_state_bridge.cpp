@@ -7,7 +7,6 @@
 #include "data/data_manager.h"
 #include "data/save/unique_id.h"
 #include "engine/core/saturate.h"
-#include "services/ntp_client.h"
 
 using namespace DefineEnum;
 
@@ -260,7 +259,8 @@ SaveRecord CaptureFrom(const DataManager& dm) {
     r.m_vRuneInfoList.push_back(u && *u ? SavedRune{(*u)->nRuneLevel, (*u)->nRuneValue} : SavedRune{});
   });
   r.UniqueID = dm.UniqueID;
-  if (OrvModel::NTPClient::IsLoaded()) r.ServerRealTime = OrvModel::NTPClient::CurrentTime();
+  if (const data::INetworkClock& clock = DataManager::NetworkClock(); clock.IsLoaded())
+    r.ServerRealTime = clock.CurrentTime();
   for (const auto& f : dm.vFairyLevelInfo)
     if (f) r.vFairyLevelInfo.push_back({ToInt(f->nFiaryType), f->nFiarySkillType, f->nFairyNowLevel});
   ForKeysInOrder(dm.vWorldBossStageData, [&](const std::shared_ptr<DefineStruct::WorldBossStageData>* s) {
@@ -289,7 +289,7 @@ void ApplyTo(const SaveRecord& r, DataManager& dm, SaveApplyMode mode) {
   Restore(kMission, r, dm);
   if (mode == SaveApplyMode::StartUp && r.ServerRealTime) {
     dm.ServerRealTime = *r.ServerRealTime;
-    dm.ComebackRewardFlag = OrvModel::NTPClient::IsLoaded();
+    dm.ComebackRewardFlag = DataManager::NetworkClock().IsLoaded();
   } else {
     dm.ComebackRewardFlag = false;
   }

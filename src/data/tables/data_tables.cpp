@@ -32,6 +32,10 @@ void ReportRow(const char* name, size_t row, const std::string& what, TableLoadR
   result.Add(TableSchemaNamed(name).resource, "row " + std::to_string(row) + ": " + what);
 }
 
+void ReportMissing(const char* name, const std::string& what, TableLoadResult& result) {
+  result.Add(TableSchemaNamed(name).resource, what);
+}
+
 TableLoadResult DataTables::LocalDataRead(const ResourceLoader& load) {
   TableLoadResult result;
   ReadHeroData(load, result);

@@ -23,6 +23,10 @@ namespace data {
 inline constexpr int32_t kMonsterRowsPerTier = 170;
 inline constexpr int32_t kSkillCount = 10;
 inline constexpr int32_t kRuneTypeCount = 5;
+// Waves of one tier, each with its spawn rows; equipment slots and grades.
+inline constexpr int32_t kWavesPerTier = 1000;
+inline constexpr int32_t kEquipmentSlotCount = 4;
+inline constexpr int32_t kEquipmentGradeCount = DefineEnum::ToInt(DefineEnum::EquipGradeType::Max);
 
 struct DataTables {
   template <class T>

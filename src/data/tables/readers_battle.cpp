@@ -1,4 +1,6 @@
 // Readers of the battle tables: hero, monsters, waves, equipment, upgrade prices, bosses.
+#include <algorithm>
+
 #include "data/tables/data_tables.h"
 #include "data/tables/table_reading.h"
 
@@ -125,6 +127,16 @@ void DataTables::ReadWaveData(const ResourceLoader& load, TableLoadResult& resul
         strong > DefineEnum::ToInt(DefineEnum::MonsterStrongType::Best))
       ReportRow("Wave", r, "unknown eStrongType " + std::to_string(strong), result);
   }
+  // A wave without a spawn row would wait for ever for its last monster.
+  std::vector<bool> spawns(static_cast<size_t>(kWavesPerTier) + 1, false);
+  for (const WaveData& w : *rows)
+    if (w.nWave >= 1 && w.nWave <= kWavesPerTier) spawns[static_cast<size_t>(w.nWave)] = true;
+  const std::string missing =
+      MissingRanges(1, kWavesPerTier, [&](int32_t wave) { return spawns[static_cast<size_t>(wave)]; });
+  if (!missing.empty())
+    ReportMissing("Wave", "no rows for wave " + missing + " (every wave 1-" + std::to_string(kWavesPerTier) +
+                              " needs at least one)",
+                  result);
   vWaveData.insert(vWaveData.end(), rows->begin(), rows->end());
 }
 
@@ -161,6 +173,36 @@ void DataTables::ReadEquipmentData(const ResourceLoader& load, TableLoadResult& 
     return e;
   });
   if (!rows) return;
+  // Each slot's items form one chain 0, 1, 2, ... (the held item and its next are looked up
+  // by number), and every grade has items to draw from.
+  for (int32_t slot = 0; slot < kEquipmentSlotCount; ++slot) {
+    std::vector<int32_t> items;
+    std::array<bool, kEquipmentGradeCount> grades{};
+    for (const EquipmentData& e : *rows) {
+      if (e.nType != slot) continue;
+      items.push_back(e.nTypeIndex);
+      if (e.nGrade >= 0 && e.nGrade < kEquipmentGradeCount) grades[static_cast<size_t>(e.nGrade)] = true;
+    }
+    std::sort(items.begin(), items.end());
+    const std::string slotName = "slot " + std::to_string(slot);
+    if (items.empty() || items.front() != 0) {
+      ReportMissing("Equipment", slotName + " has no item 0, the one every hero starts with", result);
+    } else {
+      for (size_t i = 1; i < items.size(); ++i)
+        if (items[i] != items[i - 1] + 1) {
+          ReportMissing("Equipment",
+                        slotName + ": " + (items[i] == items[i - 1] ? "item " + std::to_string(items[i]) + " twice"
+                                                                    : "no item " + std::to_string(items[i - 1] + 1) +
+                                                                          " between " + std::to_string(items[i - 1]) +
+                                                                          " and " + std::to_string(items[i])),
+                        result);
+          break;
+        }
+    }
+    const std::string noGrade =
+        MissingRanges(0, kEquipmentGradeCount - 1, [&](int32_t g) { return grades[static_cast<size_t>(g)]; });
+    if (!noGrade.empty()) ReportMissing("Equipment", slotName + " has no item of grade " + noGrade, result);
+  }
   vEquipmentData.insert(vEquipmentData.end(), rows->begin(), rows->end());
 }
 

@@ -1,5 +1,7 @@
 // Readers of the progress tables: tips, stories, achievements, titles, special missions,
 // play-time rewards and the built-in hurdle rewards.
+#include <algorithm>
+
 #include "data/tables/data_tables.h"
 #include "data/tables/table_reading.h"
 
@@ -59,6 +61,8 @@ void DataTables::ReadStoryStepData(const ResourceLoader& load, TableLoadResult& 
     return s;
   });
   if (!rows) return;
+  if (std::none_of(rows->begin(), rows->end(), [](const StoryStepData& s) { return s.nScenarioIndex == 0; }))
+    ReportMissing("Story", "no pages for scenario 0, which a first start plays", result);
   m_vStoryStepList.insert(m_vStoryStepList.end(), rows->begin(), rows->end());
 }
 
@@ -152,6 +156,13 @@ void DataTables::ReadPlayRewardData(const ResourceLoader& load, TableLoadResult&
     return p;
   });
   if (!rows) return;
+  RequireRows("PlayReward", rows->size(), 1, "the play-time reward shows the next row", result);
+  for (size_t r = 0; r < rows->size(); ++r) {
+    const int32_t type = DefineEnum::ToInt((*rows)[r].eRewardType);
+    if (type < DefineEnum::ToInt(DefineEnum::PlayRewardType::Gold) ||
+        type > DefineEnum::ToInt(DefineEnum::PlayRewardType::BuffGameGold))
+      ReportRow("PlayReward", r, "unknown eRewardType " + std::to_string(type), result);
+  }
   for (const PlayRewardData& p : *rows) m_vPlayRewardData.push_back(std::make_shared<PlayRewardData>(p));
 }
 

@@ -1,4 +1,6 @@
 // Readers of the upgrade tables: skills, materials, store buffs, fairies and runes.
+#include <algorithm>
+
 #include "data/tables/data_tables.h"
 #include "data/tables/table_reading.h"
 
@@ -10,6 +12,8 @@ using namespace DefineStruct;
 using DefineEnum::FairyType;
 
 constexpr size_t kMaterialCount = 4;  // one material per equipment slot
+// The store sells each timed buff for magic stones (rows 0-4) and for an advertisement (5-9).
+constexpr size_t kStoreBuffOffers = 2 * static_cast<size_t>(DefineEnum::ToInt(DefineEnum::StoreBuffType::Max));
 
 }  // namespace
 
@@ -57,6 +61,21 @@ void DataTables::ReadSkillUpgradeData(const ResourceLoader& load, TableLoadResul
     else
       ReportRow("Skill_Upgrade", r, "nSkillIndex " + std::to_string(u.nSkillIndex) + " is not a skill (0-9)", result);
   }
+  // An upgrade takes the row of the next level, up to the skill's maximum: a missing level
+  // would take the gold and raise nothing.
+  for (int32_t skill = 0; skill < kSkillCount; ++skill) {
+    const int32_t top = SkillUpgradeMax[static_cast<size_t>(skill)];
+    const auto hasLevel = [&](int32_t level) {
+      return std::any_of(rows->begin(), rows->end(),
+                         [&](const HeroSkillUpgradeInfo& u) { return u.nSkillIndex == skill && u.nSkillLevel == level; });
+    };
+    const std::string name = "skill " + std::to_string(skill);
+    if (top < 1) {
+      ReportMissing("Skill_Upgrade", name + " has no levels (its last row must be level 1 or more)", result);
+    } else if (const std::string gaps = MissingRanges(1, top, hasLevel); !gaps.empty()) {
+      ReportMissing("Skill_Upgrade", name + " has no row for level " + gaps + " of 1-" + std::to_string(top), result);
+    }
+  }
 }
 
 void DataTables::ReadDropItemData(const ResourceLoader& load, TableLoadResult& result) {
@@ -88,6 +107,8 @@ void DataTables::ReadStoreBuff(const ResourceLoader& load, TableLoadResult& resu
     return b;
   });
   if (!rows) return;
+  RequireRows("Store_Buff", rows->size(), kStoreBuffOffers,
+              "a magic-stone offer and an advertisement offer for each of the five buffs", result);
   vStoreBuffInfo.insert(vStoreBuffInfo.end(), rows->begin(), rows->end());
 }
 
@@ -106,6 +127,22 @@ void DataTables::ReadFairyData(const ResourceLoader& load, TableLoadResult& resu
     return f;
   });
   if (!rows) return;
+  // A fairy is found by its number as a position in its family's list, and number 0 is the
+  // one in use from the start.
+  std::array<int32_t, 2> next{};  // healer family, attacker family
+  for (size_t r = 0; r < rows->size(); ++r) {
+    const FairyInfo& f = (*rows)[r];
+    int32_t& expected = next[f.nFairyType == FairyType::Attaker ? 1 : 0];
+    if (f.nFairyIndex != expected)
+      ReportRow("Fairy", r, "nFairyIndex " + std::to_string(f.nFairyIndex) + " where its family's fairy " +
+                                std::to_string(expected) + " belongs",
+                result);
+    ++expected;
+  }
+  for (size_t family = 0; family < next.size(); ++family)
+    if (next[family] == 0)
+      ReportMissing("Fairy", std::string("no ") + (family ? "attacker" : "healer") + " fairy (fairy 0 is in use from the start)",
+                    result);
   for (const FairyInfo& f : *rows) {
     auto& list = f.nFairyType == FairyType::Attaker ? vAttackerFairyInfo : vHealerFairyInfo;
     list.push_back(std::make_shared<FairyInfo>(f));
@@ -166,6 +203,22 @@ void DataTables::ReadFairyLevelData(const ResourceLoader& load, TableLoadResult&
     return f;
   });
   if (!rows) return;
+  // A fairy's upgrade takes the row of its next level, up to its highest.
+  for (size_t r = 0; r < rows->size(); ++r) {
+    const FairyLevelData& f = (*rows)[r];
+    if (f.nFairyLevel < 1) {
+      ReportRow("Fairy_Upgrade", r, "level " + std::to_string(f.nFairyLevel) + " is below 1", result);
+      continue;
+    }
+    if (f.nFairyLevel == 1) continue;
+    const bool below = std::any_of(rows->begin(), rows->end(), [&](const FairyLevelData& o) {
+      return o.nFairyType == f.nFairyType && o.nFairySkillType == f.nFairySkillType && o.nFairyLevel == f.nFairyLevel - 1;
+    });
+    if (!below)
+      ReportRow("Fairy_Upgrade", r, "level " + std::to_string(f.nFairyLevel) + " without level " +
+                                        std::to_string(f.nFairyLevel - 1) + " of the same fairy",
+                result);
+  }
   // One level state per run of rows with the same (type, skill type); the remembered pair
   // starts as (Attaker, 0), so a first row with that pair opens no state.
   FairyType lastType = FairyType::Attaker;

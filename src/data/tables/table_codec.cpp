@@ -1,6 +1,7 @@
 #include "data/tables/table_codec.h"
 
 #include "engine/core/binary.h"
+#include "engine/core/utf8_check.h"
 
 namespace data {
 
@@ -17,12 +18,19 @@ DecodeResult DecodeTable(const TableSchema& schema, std::span<const uint8_t> byt
     TableRow row;
     row.reserve(schema.columns.size());
     for (const ColumnDef& col : schema.columns) {
-      if (col.type == ColumnType::Str)
-        row.emplace_back(reader.ReadString16());
-      else
+      const size_t at = reader.position();
+      std::string bad;
+      if (col.type == ColumnType::Str) {
+        std::string text = reader.ReadString16();
+        // The CSV compiler refuses such text, so a decoded table always compiles back.
+        if (reader.ok() && !engine::IsValidUtf8(text)) bad = "string is not valid UTF-8 at byte " + std::to_string(at);
+        row.emplace_back(std::move(text));
+      } else {
         row.emplace_back(reader.ReadInt32());
-      if (!reader.ok()) {
-        out.error = "row " + std::to_string(r) + ", column '" + col.name + "': " + reader.error();
+      }
+      if (!reader.ok()) bad = reader.error();
+      if (!bad.empty()) {
+        out.error = "row " + std::to_string(r) + ", column '" + col.name + "': " + bad;
         out.table.rows.clear();
         return out;
       }

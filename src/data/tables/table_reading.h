@@ -41,4 +41,24 @@ void RequireRows(const char* name, size_t have, size_t need, const char* why, Ta
 // Reports one bad value of a row.
 void ReportRow(const char* name, size_t row, const std::string& what, TableLoadResult& result);
 
+// The numbers of [first, last] that `has` refuses, as ranges: "2-1000", "3, 5-9"; at most
+// `limit` ranges are listed, then how many more there are.
+template <class Has>
+std::string MissingRanges(int32_t first, int32_t last, Has has, size_t limit = 8) {
+  std::string out;
+  size_t ranges = 0;
+  for (int32_t v = first; v <= last; ++v) {
+    if (has(v)) continue;
+    int32_t end = v;
+    while (end < last && !has(end + 1)) ++end;
+    if (ranges++ < limit) out += (out.empty() ? "" : ", ") + std::to_string(v) + (end > v ? "-" + std::to_string(end) : "");
+    v = end;
+  }
+  if (ranges > limit) out += " and " + std::to_string(ranges - limit) + " more";
+  return out;
+}
+
+// Reports what a table lacks that the rules look up.
+void ReportMissing(const char* name, const std::string& what, TableLoadResult& result);
+
 }  // namespace data

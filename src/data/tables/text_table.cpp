@@ -14,9 +14,15 @@ int LanguageSlot(DefineEnum::OrvCountryCode code) {
   return -1;
 }
 
-TableLoadResult FillTextTable(const std::optional<RawTable>& raw, TableLoadResult result, TextTable& table) {
+TableLoadResult FillTextTable(const std::optional<RawTable>& raw, TableLoadResult result, TextTable& table,
+                              size_t minimumEntries) {
   if (!raw) return result;
   const TableSchema& schema = TableSchemaNamed(kTextTable);
+  if (raw->rows.size() < minimumEntries) {
+    result.Add(schema.resource, std::to_string(raw->rows.size()) + " entries, at least " +
+                                    std::to_string(minimumEntries) + " needed (the keys the game's code asks for)");
+    return result;
+  }
   TextTable fresh;
   for (size_t r = 0; r < raw->rows.size(); ++r) {
     RowCursor c(schema, raw->rows[r]);
@@ -69,10 +75,10 @@ bool TextTable::Empty() const {
   return true;
 }
 
-TableLoadResult ReadTextData(const ResourceLoader& load, TextTable& table) {
+TableLoadResult ReadTextData(const ResourceLoader& load, TextTable& table, size_t minimumEntries) {
   TableLoadResult result;
   const std::optional<RawTable> raw = LoadRawTable(load, TableSchemaNamed(kTextTable), result);
-  return FillTextTable(raw, std::move(result), table);
+  return FillTextTable(raw, std::move(result), table, minimumEntries);
 }
 
 }  // namespace data

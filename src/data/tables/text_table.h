@@ -37,8 +37,9 @@ struct TextTable {
 };
 
 // Reads "Data/Text" into the table: on success the old texts are replaced by the file's;
-// a damaged file leaves the table as it was and is reported. A key that occurs twice keeps
-// its first texts and is reported.
-TableLoadResult ReadTextData(const ResourceLoader& load, TextTable& table);
+// a damaged file, or one with fewer than minimumEntries entries (a game needs at least the
+// keys its code asks for), leaves the table as it was and is reported. A key that occurs
+// twice keeps its first texts and is reported.
+TableLoadResult ReadTextData(const ResourceLoader& load, TextTable& table, size_t minimumEntries = 0);
 
 }  // namespace data

@@ -5,9 +5,22 @@
 
 namespace engine {
 
-Component::Component(const Component& o) : std::enable_shared_from_this<Component>(), m_enabled(o.m_enabled) {}
+Component::Component(const Component& o) : std::enable_shared_from_this<Component>(), m_overrides(o.m_overrides), m_enabled(o.m_enabled) {}
 
-Component::~Component() = default;
+Component::~Component() {
+  // A component dropped without a destroy (its tree let go outside the world) leaves no
+  // pointer behind in the world's loops.
+  if (m_world) m_world->Unregister(this);
+}
+
+void Component::FixedUpdate() { NotOverridden(World::kCallFixedUpdate); }
+void Component::Update() { NotOverridden(World::kCallUpdate); }
+void Component::LateUpdate() { NotOverridden(World::kCallLateUpdate); }
+
+void Component::NotOverridden(uint8_t callback) {
+  m_overrides = static_cast<uint8_t>(m_overrides & ~callback);
+  World::Relist(this);
+}
 
 void Component::SetEnabled(bool on) {
   if (World* w = World::Current(); w && m_owner) w->SetComponentEnabled(this, on);

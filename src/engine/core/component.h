@@ -1,5 +1,6 @@
 #pragma once
 // Component base: behaviour attached to a GameObject, receiving the engine's callbacks.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 namespace engine {
 
 class GameObject;
+class World;
 
 // Maps objects of an original tree to their clones, so that a cloned component can point
 // its references at the clone's own parts.
@@ -34,9 +36,12 @@ class Component : public std::enable_shared_from_this<Component> {
   virtual void OnEnable() {}
   virtual void OnDisable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // A component that does not override one of these three is dropped from that
+  // callback's loop the first time the base is called. So an override never calls
+  // Component's own version (there is nothing in it to call).
+  virtual void FixedUpdate();
+  virtual void Update();
+  virtual void LateUpdate();
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationQuit() {}
@@ -61,7 +66,15 @@ class Component : public std::enable_shared_from_this<Component> {
  private:
   friend class GameObject;
   friend class World;
+  // The base of a per-frame callback ran: this component does not override it.
+  void NotOverridden(uint8_t callback);
+
   GameObject* m_owner = nullptr;  // the owner outlives its components
+  World* m_world = nullptr;       // the world that lists it, until it is destroyed
+  uint64_t m_seq = 0;             // registration order, which the loops follow
+  uint8_t m_overrides = 0xff;     // callbacks it may override
+  uint8_t m_listed = 0;           // callback loops it is in
+  uint32_t m_liveRoutines = 0;    // its routines not yet finished
   bool m_enabled = true;
   bool m_awoken = false;
   bool m_enableNotified = false;  // OnEnable delivered and OnDisable not yet

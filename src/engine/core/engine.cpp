@@ -23,7 +23,21 @@ Engine::~Engine() {
 
 Engine* Engine::Current() { return g_engine; }
 
-void Engine::RemoveModule(EngineModule* m) { std::erase(m_modules, m); }
+void Engine::RemoveModule(EngineModule* m) {
+  // Inside a phase the slot empties and the walk closes it afterwards.
+  if (m_moduleWalks > 0) std::replace(m_modules.begin(), m_modules.end(), m, static_cast<EngineModule*>(nullptr));
+  else std::erase(m_modules, m);
+}
+
+template <class F>
+void Engine::ForEachModule(F&& f) {
+  // A module added during a phase joins from the next one.
+  const size_t n = m_modules.size();
+  ++m_moduleWalks;
+  for (size_t i = 0; i < n; ++i)
+    if (EngineModule* m = m_modules[i]) f(m);
+  if (--m_moduleWalks == 0) std::erase(m_modules, nullptr);
+}
 
 void Engine::SetApplicationPaused(bool paused) {
   if (paused == m_paused) return;
@@ -47,7 +61,7 @@ void Engine::RunFrame() {
   m_input.BeginFrame();
   m_backend->PollEvents(m_input);
   if (m_input.quit()) m_quit = true;
-  for (auto* m : std::vector(m_modules)) m->BeforeFrame();
+  ForEachModule([](EngineModule* m) { m->BeforeFrame(); });
 
   // Fixed steps catch up with scaled time; none while the time scale is 0.
   const double step = m_time.fixedDeltaTime;
@@ -57,7 +71,7 @@ void Engine::RunFrame() {
       m_time.inFixedStep = true;
       m_world.RunPendingStarts();
       m_world.RunFixedUpdate();
-      for (auto* m : std::vector(m_modules)) m->FixedStep(static_cast<float>(step));
+      ForEachModule([step](EngineModule* m) { m->FixedStep(static_cast<float>(step)); });
       m_time.inFixedStep = false;
       m_time.fixedTime += step;
       ++steps;
@@ -69,12 +83,12 @@ void Engine::RunFrame() {
   }
 
   m_world.RunPendingStarts();
-  for (auto* m : std::vector(m_modules)) m->BeforeUpdate();
+  ForEachModule([](EngineModule* m) { m->BeforeUpdate(); });
   m_world.RunUpdate();
   m_world.ResumeRoutines();
   m_world.RunLateUpdate();
-  for (auto* m : std::vector(m_modules)) m->AfterLateUpdate();
-  for (auto* m : std::vector(m_modules)) m->Draw();
+  ForEachModule([](EngineModule* m) { m->AfterLateUpdate(); });
+  ForEachModule([](EngineModule* m) { m->Draw(); });
   m_world.ResumeEndOfFrameRoutines();
   m_world.ProcessDestroys();
   m_scenes.EndOfFrame();

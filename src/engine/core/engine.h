@@ -64,6 +64,9 @@ class Engine {
   T* backendAs() { return dynamic_cast<T*>(m_backend.get()); }
 
  private:
+  template <class F>
+  void ForEachModule(F&& f);
+
   std::unique_ptr<Backend> m_backend;
   EngineOptions m_options;
   TimeState m_time;
@@ -74,6 +77,7 @@ class Engine {
   World m_world;  // last: destroyed first, while the rest still stands
   double m_startNow = 0;
   double m_lastNow = 0;
+  int m_moduleWalks = 0;  // module phases running now
   bool m_quit = false;
   bool m_paused = false;
   Engine* m_previous = nullptr;

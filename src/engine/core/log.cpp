@@ -47,4 +47,9 @@ void Write(Level level, std::string_view text) {
   if (g_file) *g_file << Prefix(level) << text << '\n' << std::flush;
 }
 
+void InfoAndTell(std::string_view text) {
+  Write(Level::Info, text);
+  if (Level::Info < g_level) std::cerr << Prefix(Level::Info) << text << '\n';
+}
+
 }  // namespace engine::log

@@ -17,6 +17,9 @@ inline void Debug(std::string_view t) { Write(Level::Debug, t); }
 inline void Info(std::string_view t) { Write(Level::Info, t); }
 inline void Warning(std::string_view t) { Write(Level::Warning, t); }
 inline void Error(std::string_view t) { Write(Level::Error, t); }
+// An info line that reaches stderr whatever the level: once, through the log when the level
+// shows it, else directly.
+void InfoAndTell(std::string_view text);
 
 // Tests capture what was logged.
 void SetCapture(std::string* sink);

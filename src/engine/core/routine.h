@@ -69,7 +69,8 @@ class Routine {
 // Shared state of one running routine; the engine's scheduler owns it.
 struct RoutineState {
   Routine::Handle h;
-  std::weak_ptr<Component> owner;
+  // Valid while the routine has not finished: a component's end stops its routines.
+  Component* owner = nullptr;
   std::string name;
   bool finished = false;
   bool stopRequested = false;

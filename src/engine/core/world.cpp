@@ -76,45 +76,118 @@ GameObject* World::Find(std::string_view nameOrPath) const {
 }
 
 void World::RegisterComponent(const std::shared_ptr<Component>& c) {
-  m_components.push_back(c);
+  Component* raw = c.get();
+  raw->m_world = this;
+  raw->m_seq = m_nextSeq++;
+  m_components.Insert(raw, raw->m_seq);
+  m_unstarted.Insert(raw, raw->m_seq);
   m_startsPending = true;
+}
+
+void World::Relist(Component* c) {
+  World* w = c->m_world;  // the world that registered it, whichever is current
+  if (!w) return;
+  const bool live = c->m_started && c->isActiveAndEnabled();
+  const uint8_t want = live ? static_cast<uint8_t>(c->m_overrides & (kCallFixedUpdate | kCallUpdate | kCallLateUpdate)) : 0;
+  const uint8_t change = want ^ c->m_listed;
+  if (!change) return;
+  const auto sync = [&](uint8_t bit, ComponentList& list) {
+    if (!(change & bit)) return;
+    if (want & bit) list.Insert(c, c->m_seq);
+    else list.Remove(c->m_seq);
+  };
+  sync(kCallFixedUpdate, w->m_fixedUpdate);
+  sync(kCallUpdate, w->m_update);
+  sync(kCallLateUpdate, w->m_lateUpdate);
+  c->m_listed = want;
+}
+
+void World::Forget(Component* c) {
+  World* w = c->m_world;
+  if (!w) return;
+  for (ComponentList* list : {&w->m_components, &w->m_unstarted, &w->m_fixedUpdate, &w->m_update, &w->m_lateUpdate})
+    list->Remove(c->m_seq);
+  c->m_listed = 0;
+  c->m_world = nullptr;
+}
+
+void World::Unregister(Component* c) {
+  StopAllOf(c);
+  Forget(c);
+}
+
+template <class F>
+void World::RunLoop(ComponentList& list, F&& f) {
+  // Components registered during this pass wait for the next one.
+  const uint64_t limit = m_nextSeq;
+  ++m_looping;
+  list.ForEach(limit, f);
+  --m_looping;
+  if (m_looping == 0) EmptyGraveyard();
 }
 
 template <class F>
 void World::ForEachLive(F&& f) {
-  // Snapshot: components added during this phase wait for the next one.
-  const size_t n = m_components.size();
-  for (size_t i = 0; i < n; ++i) {
-    auto c = m_components[i].lock();
-    if (!c) continue;
-    if (c->m_destroyed || !c->m_started || !c->isActiveAndEnabled()) continue;
-    f(c.get());
-  }
+  RunLoop(m_components, [&](Component* c) {
+    if (c->m_destroyed || !c->m_started || !c->isActiveAndEnabled()) return;
+    f(c);
+  });
 }
 
 void World::RunPendingStarts() {
   // Only a new component, an activation or an enabling can make a component ready to start;
-  // most frames have none, and the scan over every component is not free.
+  // most frames have none.
   if (!m_startsPending) return;
   m_startsPending = false;
-  const size_t n = m_components.size();
-  for (size_t i = 0; i < n; ++i) {
-    auto c = m_components[i].lock();
-    if (!c || c->m_started || c->m_destroyed || !c->m_awoken || !c->isActiveAndEnabled()) continue;
+  RunLoop(m_unstarted, [this](Component* c) {
+    if (c->m_started || c->m_destroyed || !c->m_awoken || !c->isActiveAndEnabled()) return;
     c->m_started = true;
+    m_unstarted.Remove(c->m_seq);
+    Relist(c);
     c->Start();
-  }
+  });
 }
 
-void World::RunFixedUpdate() { ForEachLive([](Component* c) { c->FixedUpdate(); }); }
-void World::RunUpdate() { ForEachLive([](Component* c) { c->Update(); }); }
-void World::RunLateUpdate() { ForEachLive([](Component* c) { c->LateUpdate(); }); }
+// The loops hold only components that are live, but a callback may have changed another's
+// state since: each is asked again before it is called.
+void World::RunFixedUpdate() {
+  RunLoop(m_fixedUpdate, [](Component* c) {
+    if (c->isActiveAndEnabled()) c->FixedUpdate();
+  });
+}
+void World::RunUpdate() {
+  RunLoop(m_update, [](Component* c) {
+    if (c->isActiveAndEnabled()) c->Update();
+  });
+}
+void World::RunLateUpdate() {
+  RunLoop(m_lateUpdate, [](Component* c) {
+    if (c->isActiveAndEnabled()) c->LateUpdate();
+  });
+}
 
 void World::BroadcastApplicationPause(bool paused) {
   ForEachLive([paused](Component* c) { c->OnApplicationPause(paused); });
 }
 void World::BroadcastApplicationQuit() {
   ForEachLive([](Component* c) { c->OnApplicationQuit(); });
+}
+
+void World::Bury(std::shared_ptr<GameObject> obj) {
+  if (m_looping > 0) m_buriedObjects.push_back(std::move(obj));
+}
+
+void World::Bury(std::shared_ptr<Component> comp) {
+  if (m_looping > 0) m_buriedComponents.push_back(std::move(comp));
+}
+
+void World::EmptyGraveyard() {
+  while (!m_buriedObjects.empty() || !m_buriedComponents.empty()) {
+    auto objs = std::move(m_buriedObjects);
+    auto comps = std::move(m_buriedComponents);
+    m_buriedObjects.clear();
+    m_buriedComponents.clear();
+  }
 }
 
 void World::OnObjectActivated(GameObject* obj) {
@@ -130,6 +203,7 @@ void World::OnObjectActivated(GameObject* obj) {
       c->m_enableNotified = true;
       c->OnEnable();
     }
+    Relist(c.get());
   }
 }
 
@@ -137,6 +211,7 @@ void World::OnObjectDeactivated(GameObject* obj) {
   for (size_t i = 0; i < obj->m_components.size(); ++i) {
     auto c = obj->m_components[i];
     StopAllOf(c.get());
+    Relist(c.get());
     if (c->m_enableNotified) {
       c->m_enableNotified = false;
       c->OnDisable();
@@ -148,6 +223,7 @@ void World::SetComponentEnabled(Component* c, bool on) {
   if (c->m_enabled == on) return;
   c->m_enabled = on;
   if (on) m_startsPending = true;
+  Relist(c);
   GameObject* obj = c->m_owner;
   if (!obj || !obj->activeInHierarchy() || c->m_destroyed) return;
   if (on) {
@@ -194,7 +270,7 @@ void World::DestroyComponentNow(Component* c) {
   }
   if (c->m_awoken) c->OnDestroy();
   c->m_destroyed = true;
-  ++m_deadComponents;
+  Forget(c);
 }
 
 void World::DestroyNow(GameObject* root) {
@@ -208,6 +284,7 @@ void World::DestroyNow(GameObject* root) {
     }
   });
   root->ForEachInTree([](GameObject* g) { g->m_destroyed = true; });
+  Bury(keep);  // a loop may still be inside one of its components
   if (GameObject* p = root->m_parent) {
     auto& ch = p->m_children;
     ch.erase(std::remove_if(ch.begin(), ch.end(), [root](const auto& s) { return s.get() == root; }), ch.end());
@@ -231,6 +308,7 @@ void World::ProcessDestroys() {
         auto& v = o->m_components;
         v.erase(std::remove(v.begin(), v.end(), c), v.end());
       }
+      Bury(std::move(c));
     }
     auto objs = std::move(m_destroyObjects);
     m_destroyObjects.clear();
@@ -260,17 +338,19 @@ void World::DestroyAll() {
   }
   m_roots.clear();
   m_routines.clear();
-  m_components.clear();
+  // What outlives the world (a component kept by its caller) no longer points at it.
+  m_components.ForEachListed([](Component* c) {
+    c->m_world = nullptr;
+    c->m_listed = 0;
+  });
+  for (ComponentList* list : {&m_components, &m_unstarted, &m_fixedUpdate, &m_update, &m_lateUpdate}) list->Clear();
+  m_buriedObjects.clear();
+  m_buriedComponents.clear();
 }
 
 void World::Compact() {
-  if (m_deadComponents < 256 && m_deadComponents * 2 < m_components.size() + 1) return;
-  std::erase_if(m_components, [](const auto& w) {
-    auto c = w.lock();
-    return !c || c->m_destroyed;
-  });
-  std::erase_if(m_routines, [](const auto& s) { return s->finished; });
-  m_deadComponents = 0;
+  // A routine step may unload a scene: the routine loop's entries stay until it ends.
+  if (m_looping == 0) std::erase_if(m_routines, [](const auto& s) { return s->finished; });
 }
 
 // ---- routines ----
@@ -283,55 +363,71 @@ RoutineHandle World::Start(Component* owner, Routine routine, std::string name) 
   }
   auto s = std::make_shared<RoutineState>();
   s->h = routine.Release();
-  s->owner = owner->weak_from_this();
+  s->owner = owner;
   s->name = std::move(name);
+  ++owner->m_liveRoutines;
   m_routines.push_back(s);
-  Resume(s);  // the first step runs at once
+  Resume(*s);  // the first step runs at once
   return RoutineHandle(s);
 }
 
-void World::Resume(const std::shared_ptr<RoutineState>& s) {
-  s->running = true;
-  s->h.promise().wait = {};
-  s->h.resume();
-  s->running = false;
-  if (s->h.done() || s->stopRequested) {
-    s->finished = true;
-    s->h.destroy();
-    s->h = {};
-  }
+void World::Finish(RoutineState& s) {
+  if (s.finished) return;
+  s.finished = true;
+  if (s.h) s.h.destroy();
+  s.h = {};
+  if (s.owner) --s.owner->m_liveRoutines;
+}
+
+void World::Resume(RoutineState& s) {
+  s.running = true;
+  s.h.promise().wait = {};
+  s.h.resume();
+  s.running = false;
+  if (s.h.done() || s.stopRequested) Finish(s);
+}
+
+void World::Stop(RoutineState& s) {
+  if (s.finished) return;
+  s.stopRequested = true;
+  if (!s.running) Finish(s);
 }
 
 void World::Stop(const RoutineHandle& handle) {
-  auto s = handle.state().lock();
-  if (!s || s->finished) return;
-  s->stopRequested = true;
-  if (!s->running) {
-    s->finished = true;
-    if (s->h) s->h.destroy();
-    s->h = {};
-  }
+  if (auto s = handle.state().lock()) Stop(*s);
+}
+
+// Visits every routine; the list may grow meanwhile (a step starting another) but loses no
+// entry before the visit ends, so the states stay put.
+template <class F>
+void World::ForEachRoutine(F&& f) {
+  ++m_looping;
+  for (size_t i = 0; i < m_routines.size(); ++i) f(*m_routines[i]);
+  --m_looping;
 }
 
 void World::StopByName(const Component* owner, std::string_view name) {
-  for (auto& s : std::vector(m_routines))
-    if (!s->finished && s->name == name && s->owner.lock().get() == owner) Stop(RoutineHandle(s));
+  if (!owner || owner->m_liveRoutines == 0) return;
+  ForEachRoutine([&](RoutineState& s) {
+    if (!s.finished && s.owner == owner && s.name == name) Stop(s);
+  });
+  if (m_looping == 0) EmptyGraveyard();
 }
 
 void World::StopAllOf(const Component* owner) {
-  for (auto& s : std::vector(m_routines)) {
-    if (s->finished) continue;
-    auto o = s->owner.lock();
-    if (!o || o.get() == owner) Stop(RoutineHandle(s));
-  }
+  if (!owner || owner->m_liveRoutines == 0) return;
+  ForEachRoutine([&](RoutineState& s) {
+    if (!s.finished && s.owner == owner) Stop(s);
+  });
+  if (m_looping == 0) EmptyGraveyard();
 }
 
 size_t World::RoutineCount() const {
   return static_cast<size_t>(std::count_if(m_routines.begin(), m_routines.end(), [](const auto& s) { return !s->finished; }));
 }
 
-bool World::Ready(const std::shared_ptr<RoutineState>& s, bool endOfFrame) const {
-  const WaitCondition& w = s->h.promise().wait;
+bool World::Ready(const RoutineState& s, bool endOfFrame) const {
+  const WaitCondition& w = s.h.promise().wait;
   if (endOfFrame) return w.kind == WaitKind::EndOfFrame;
   switch (w.kind) {
     case WaitKind::None: return true;
@@ -349,32 +445,40 @@ bool World::Ready(const std::shared_ptr<RoutineState>& s, bool endOfFrame) const
 }
 
 void World::ResumeRoutines() {
+  // Routines started during this pass wait for the next one.
   const size_t n = m_routines.size();
+  ++m_looping;
   for (size_t i = 0; i < n; ++i) {
-    auto s = m_routines[i];
-    if (s->finished) continue;
-    auto owner = s->owner.lock();
-    if (!owner || owner->m_destroyed || !owner->m_owner || !owner->m_owner->activeInHierarchy()) {
-      Stop(RoutineHandle(s));
+    RoutineState& s = *m_routines[i];
+    if (s.finished) continue;
+    const Component* owner = s.owner;
+    if (owner->m_destroyed || !owner->m_owner || !owner->m_owner->activeInHierarchy()) {
+      Stop(s);
       continue;
     }
     if (Ready(s, false)) Resume(s);
   }
-  std::erase_if(m_routines, [](const auto& s) { return s->finished; });
+  --m_looping;
+  if (m_looping == 0) {
+    std::erase_if(m_routines, [](const auto& s) { return s->finished; });
+    EmptyGraveyard();
+  }
 }
 
 void World::ResumeEndOfFrameRoutines() {
   const size_t n = m_routines.size();
+  ++m_looping;
   for (size_t i = 0; i < n; ++i) {
-    auto s = m_routines[i];
-    if (s->finished) continue;
-    auto owner = s->owner.lock();
-    if (!owner || owner->m_destroyed) {
-      Stop(RoutineHandle(s));
+    RoutineState& s = *m_routines[i];
+    if (s.finished) continue;
+    if (s.owner->m_destroyed) {
+      Stop(s);
       continue;
     }
     if (Ready(s, true)) Resume(s);
   }
+  --m_looping;
+  if (m_looping == 0) EmptyGraveyard();
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/component_list.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 
@@ -12,6 +13,9 @@ namespace engine {
 
 class World {
  public:
+  // The per-frame callbacks, each with a loop of the components that override it.
+  static constexpr uint8_t kCallFixedUpdate = 1, kCallUpdate = 2, kCallLateUpdate = 4;
+
   World();
   ~World();
   World(const World&) = delete;
@@ -53,25 +57,47 @@ class World {
 
   // Called by GameObject and Component.
   void RegisterComponent(const std::shared_ptr<Component>& c);
+  // Puts c into, or takes it out of, the callback loops it now belongs to: a started,
+  // active and enabled component that is not destroyed, in those whose callback it overrides.
+  static void Relist(Component* c);
+  // A component dying without a destroy: out of every list, its routines stopped.
+  void Unregister(Component* c);
   void OnObjectActivated(GameObject* obj);    // awake/enable its components
   void OnObjectDeactivated(GameObject* obj);  // disable its components, stop their routines
   void SetComponentEnabled(Component* c, bool on);
 
  private:
+  // Runs f over a callback's loop; components registered meanwhile wait for the next pass.
+  template <class F>
+  void RunLoop(ComponentList& list, F&& f);
   template <class F>
   void ForEachLive(F&& f);
   void DestroyNow(GameObject* obj);
   void DestroyComponentNow(Component* c);
-  void Resume(const std::shared_ptr<RoutineState>& s);
-  bool Ready(const std::shared_ptr<RoutineState>& s, bool endOfFrame) const;
+  static void Forget(Component* c);
+  void Resume(RoutineState& s);
+  void Stop(RoutineState& s);
+  static void Finish(RoutineState& s);
+  bool Ready(const RoutineState& s, bool endOfFrame) const;
+  template <class F>
+  void ForEachRoutine(F&& f);
   void Compact();
+  // Frees what the destroys let go once no loop can still be inside it.
+  void Bury(std::shared_ptr<GameObject> obj);
+  void Bury(std::shared_ptr<Component> comp);
+  void EmptyGraveyard();
 
   std::vector<std::shared_ptr<GameObject>> m_roots;
-  std::vector<std::weak_ptr<Component>> m_components;
+  ComponentList m_components;  // every registered live component
+  ComponentList m_unstarted;   // awaiting Start
+  ComponentList m_fixedUpdate, m_update, m_lateUpdate;
+  uint64_t m_nextSeq = 1;
   std::vector<std::shared_ptr<RoutineState>> m_routines;
   std::vector<std::weak_ptr<GameObject>> m_destroyObjects;
   std::vector<std::weak_ptr<Component>> m_destroyComponents;
-  size_t m_deadComponents = 0;
+  std::vector<std::shared_ptr<GameObject>> m_buriedObjects;
+  std::vector<std::shared_ptr<Component>> m_buriedComponents;
+  int m_looping = 0;             // loops (callbacks, routines) running now
   bool m_startsPending = false;  // a component may have become ready to start
   World* m_previous = nullptr;
 };

@@ -27,7 +27,8 @@ TextMeasurer& RenderModule::measurer() {
 void RenderModule::Draw() {
   m_list.Clear();
   World* w = World::Current();
-  if (!w) return;
+  Engine* e = Engine::Current();
+  if (!w || !e || (e->backend().headless() && !m_listWanted)) return;
   std::function<void(GameObject*)> walk = [&](GameObject* g) {
     if (!g->activeInHierarchy() || g->destroyRequested()) return;
     for (const auto& c : g->components())
@@ -36,7 +37,7 @@ void RenderModule::Draw() {
   };
   for (const auto& root : std::vector(w->roots())) walk(root.get());
   m_list.Sort();
-  if (Engine* e = Engine::Current()) e->backend().Submit(m_list);
+  e->backend().Submit(m_list);
 }
 
 Vec2 ApproxTextMeasurer::MeasureLine(const std::string& utf8, const std::string&, int fontSize) {

@@ -1,7 +1,7 @@
 #pragma once
 // Drawing: every active Renderable component adds its commands to the frame's draw list;
-// the render module sorts the list and hands it to the backend. Headless keeps the last
-// list so tests can read what would be on screen.
+// the render module sorts the list and hands it to the backend. Headless builds no list
+// unless a reader asks for one (a test reading what would be on screen).
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
 #include "engine/render/draw_list.h"
@@ -25,6 +25,8 @@ class RenderModule : public EngineModule {
   ~RenderModule() override;
 
   void Draw() override;
+  // Without a window nothing reads the list: it is built only once a reader asks for it.
+  void SetListWanted(bool wanted) { m_listWanted = wanted; }
   const DrawList& lastFrame() const { return m_list; }
   // Text metrics of the backend, or the approximate headless metrics.
   TextMeasurer& measurer();
@@ -32,6 +34,7 @@ class RenderModule : public EngineModule {
  private:
   RenderModule() = default;
   DrawList m_list;
+  bool m_listWanted = false;
 };
 
 // Headless text metrics: fixed advances per character class, so layout is deterministic.

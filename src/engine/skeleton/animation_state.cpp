@@ -46,6 +46,7 @@ TrackEntry* AnimationState::Start(int track, const Animation& anim, bool loop) {
   entry->m_appliedKey.assign(anim.slots.size(), -1);
   m_tracks[index] = entry;
   Apply(*entry);
+  PoseBones();
   return entry.get();
 }
 
@@ -53,6 +54,7 @@ void AnimationState::ClearTrack(int track) {
   if (TrackEntry* current = GetCurrent(track)) {
     ResetKeyedColors(*current);
     m_tracks[static_cast<size_t>(track)].reset();
+    PoseBones();
   }
 }
 
@@ -66,6 +68,7 @@ void AnimationState::Update(float delta) {
     if (auto entry = m_tracks[i]) Advance(entry, delta);
   for (const auto& entry : m_tracks)
     if (entry) Apply(*entry);
+  PoseBones();
 }
 
 bool AnimationState::StillCurrent(const std::shared_ptr<TrackEntry>& entry) const {
@@ -122,6 +125,41 @@ void AnimationState::ResetKeyedColors(const TrackEntry& entry) {
   if (!m_skeleton || entry.m_data != m_skeleton->dataShared()) return;
   for (const SlotTimeline& tl : entry.m_animation->slots)
     if (!tl.colors.empty()) m_skeleton->slots()[static_cast<size_t>(tl.slot)]->SetAnimatedColor(Color::White());
+}
+
+namespace {
+// The value of linear keys at t: the first key's before it, the last key's after it; false
+// without keys.
+bool Sample(const std::vector<BoneKey>& keys, float t, float* x, float* y) {
+  if (keys.empty()) return false;
+  const auto next = std::upper_bound(keys.begin(), keys.end(), t, [](float v, const BoneKey& k) { return v < k.time; });
+  if (next == keys.begin() || next == keys.end()) {
+    const BoneKey& k = next == keys.begin() ? keys.front() : keys.back();
+    *x = k.x, *y = k.y;
+    return true;
+  }
+  const BoneKey& a = *(next - 1);
+  const float f = next->time > a.time ? (t - a.time) / (next->time - a.time) : 1.0f;
+  *x = Lerp(a.x, next->x, f), *y = Lerp(a.y, next->y, f);
+  return true;
+}
+}  // namespace
+
+void AnimationState::PoseBones() {
+  if (!m_skeleton) return;
+  m_skeleton->ResetBonePoses();
+  for (const auto& entry : m_tracks) {
+    if (!entry || entry->m_data != m_skeleton->dataShared()) continue;
+    const float t = static_cast<float>(entry->m_animationTime);
+    for (const BoneTimeline& tl : entry->m_animation->bones) {
+      BonePose& pose = m_skeleton->bonePose(tl.bone);
+      float x = 0, y = 0;
+      if (Sample(tl.translate, t, &x, &y)) pose.x += x, pose.y += y;
+      if (Sample(tl.rotate, t, &x, &y)) pose.rotation += x;
+      if (Sample(tl.scale, t, &x, &y)) pose.scaleX *= x, pose.scaleY *= y;
+    }
+  }
+  m_skeleton->UpdateWorldTransform();
 }
 
 void AnimationState::Apply(TrackEntry& entry) {

@@ -90,6 +90,9 @@ class AnimationState {
   bool StillCurrent(const std::shared_ptr<TrackEntry>& entry) const;
   void ResetKeyedColors(const TrackEntry& entry);
   void Apply(TrackEntry& entry);
+  // The bones' pose from every track (later tracks add to earlier ones), then the bones'
+  // transforms; a bone no track keys is in its setup pose.
+  void PoseBones();
 
   Skeleton* m_skeleton = nullptr;  // owned by the component that owns this state
   std::vector<std::shared_ptr<TrackEntry>> m_tracks;

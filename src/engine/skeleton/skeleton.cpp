@@ -1,5 +1,6 @@
 #include "engine/skeleton/skeleton.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -16,15 +17,25 @@ Affine2 Affine2::operator*(const Affine2& o) const {
           a * o.tx + b * o.ty + tx, c * o.tx + d * o.ty + ty};
 }
 
-Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : m_data(std::move(data)) {
-  m_boneWorld.reserve(m_data->bones.size());
-  for (const auto& b : m_data->bones) {
-    const Affine2 local = Affine2::FromParts(b.x, b.y, b.rotation, b.scaleX, b.scaleY);
-    m_boneWorld.push_back(b.parent < 0 ? local : m_boneWorld[static_cast<size_t>(b.parent)] * local);
-  }
+Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data)
+    : m_data(std::move(data)), m_bonePose(m_data->bones.size()), m_boneWorld(m_data->bones.size()) {
+  UpdateWorldTransform();
   for (size_t i = 0; i < m_data->slots.size(); ++i)
     m_slots.push_back(std::make_shared<Slot>(m_data->slots[i], static_cast<int>(i)));
   SetSlotsToSetupPose();
+}
+
+void Skeleton::ResetBonePoses() { std::fill(m_bonePose.begin(), m_bonePose.end(), BonePose{}); }
+
+void Skeleton::UpdateWorldTransform() {
+  // Parents are listed before their children, so one pass poses them all.
+  for (size_t i = 0; i < m_data->bones.size(); ++i) {
+    const BoneData& b = m_data->bones[i];
+    const BonePose& p = m_bonePose[i];
+    const Affine2 local =
+        Affine2::FromParts(b.x + p.x, b.y + p.y, b.rotation + p.rotation, b.scaleX * p.scaleX, b.scaleY * p.scaleY);
+    m_boneWorld[i] = b.parent < 0 ? local : m_boneWorld[static_cast<size_t>(b.parent)] * local;
+  }
 }
 
 bool Skeleton::SetSkin(std::string_view name) {

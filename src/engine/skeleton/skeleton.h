@@ -18,6 +18,12 @@ struct Affine2 {
   Vec2 Apply(Vec2 p) const { return {a * p.x + b * p.y + tx, c * p.x + d * p.y + ty}; }
 };
 
+// What the animations do to a bone on top of its setup pose: offsets added to its position
+// and rotation, factors multiplied into its scale.
+struct BonePose {
+  float x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1;
+};
+
 class Slot {
  public:
   Slot(const SlotData& data, int index) : m_data(&data), m_index(index), m_color(data.color) {}
@@ -77,13 +83,20 @@ class Skeleton {
   Color color() const { return m_color; }
   void SetColor(Color c) { m_color = c; }
 
-  // Bone transforms in skeleton space (setup pose).
+  // Bone transforms in skeleton space: the setup pose with the animated pose applied, as
+  // of the last UpdateWorldTransform.
   const Affine2& boneWorld(int bone) const { return m_boneWorld[static_cast<size_t>(bone)]; }
+  // The animated pose of a bone; UpdateWorldTransform makes it count.
+  BonePose& bonePose(int bone) { return m_bonePose[static_cast<size_t>(bone)]; }
+  const BonePose& bonePose(int bone) const { return m_bonePose[static_cast<size_t>(bone)]; }
+  void ResetBonePoses();
+  void UpdateWorldTransform();
 
  private:
   std::shared_ptr<const SkeletonData> m_data;
   const Skin* m_skin = nullptr;
   std::vector<std::shared_ptr<Slot>> m_slots;
+  std::vector<BonePose> m_bonePose;
   std::vector<Affine2> m_boneWorld;
   Color m_color = Color::White();
 };

@@ -72,11 +72,24 @@ struct SlotTimeline {
   std::vector<ColorKey> colors;            // linear between keys, by time
 };
 
+// A key of a bone timeline: translate (x, y in local units, added to the setup pose),
+// rotate (x: degrees, added) or scale (x, y: factors, multiplied).
+struct BoneKey {
+  float time = 0;
+  float x = 0, y = 0;
+};
+
+struct BoneTimeline {
+  int bone = 0;
+  std::vector<BoneKey> translate, rotate, scale;  // each linear between keys, by time
+};
+
 struct Animation {
   std::string name;
   float duration = 0;
   std::vector<EventKey> events;  // by time, every time within [0, duration]
   std::vector<SlotTimeline> slots;
+  std::vector<BoneTimeline> bones;
 };
 
 struct SkeletonData {

@@ -145,6 +145,10 @@ class Reader {
     for (const auto& [slotName, tl] : slots.items())
       for (const char* kind : {"attachment", "color"})
         for (const auto& k : tl.value(kind, json::array())) last = std::max(last, k.value("time", 0.0f));
+    const json bones = a.value("bones", json::object());
+    for (const auto& [boneName, tl] : bones.items())
+      for (const char* kind : {"translate", "rotate", "scale"})
+        for (const auto& k : tl.value(kind, json::array())) last = std::max(last, k.value("time", 0.0f));
     return last;
   }
 
@@ -180,7 +184,29 @@ class Reader {
                          [](const auto& x, const auto& y) { return x.time < y.time; });
         anim.slots.push_back(std::move(timeline));
       }
+      ReadBoneTimelines(a.value("bones", json::object()), anim);
       d.animations.push_back(std::move(anim));
+    }
+  }
+
+  // "bones": { "<bone>": { "translate": [{time, x, y}], "rotate": [{time, angle}], "scale": [{time, x, y}] } }
+  void ReadBoneTimelines(const json& bones, Animation& anim) {
+    for (const auto& [boneName, tl] : bones.items()) {
+      BoneTimeline timeline;
+      timeline.bone = d.FindBone(boneName);
+      if (timeline.bone < 0) throw DataError{"animation \"" + anim.name + "\": unknown bone " + boneName};
+      const auto read = [&](const char* kind, float scale, float fallback, std::vector<BoneKey>& out) {
+        for (const auto& k : tl.value(kind, json::array())) {
+          const bool rotate = kind == std::string_view("rotate");
+          out.push_back({KeyTime(k, anim), rotate ? k.value("angle", 0.0f) : k.value("x", fallback) * scale,
+                         rotate ? 0.0f : k.value("y", fallback) * scale});
+        }
+        std::stable_sort(out.begin(), out.end(), [](const BoneKey& x, const BoneKey& y) { return x.time < y.time; });
+      };
+      read("translate", d.scale, 0.0f, timeline.translate);
+      read("rotate", 1.0f, 0.0f, timeline.rotate);
+      read("scale", 1.0f, 1.0f, timeline.scale);
+      anim.bones.push_back(std::move(timeline));
     }
   }
 

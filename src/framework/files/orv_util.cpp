@@ -6,7 +6,7 @@
 #include "engine/core/application.h"
 #include "engine/core/saturate.h"
 #include "engine/core/time.h"
-#include "services/date_time.h"
+#include "data/date_time.h"
 
 namespace OrvModel {
 

@@ -8,6 +8,7 @@
 // Waits count one fixed time step per rendered frame (framework/popup/fixed_step_wait.h).
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "data/define_enum.h"
 #include "engine/core/component.h"
@@ -55,6 +56,9 @@ class PopupBase : public engine::Component {
   virtual void DisablePopup() {}     // each time it is disabled
   virtual void StartPopup() {}       // once, before the first frame
   virtual void CreateInit() {}       // once, when the manager has placed the popup
+  // Writes the message of a popup that shows one (a text popup, a toast); false when this
+  // kind has no message label, so the manager needs no concrete popup type.
+  virtual bool SetMessage(const std::string&) { return false; }
 
   void SetAppearAnimationType(DefineEnum::PopupAnimationType type) { ePopupAniType = type; }
   // The root's local position and the end points and duration of the type's tweens.

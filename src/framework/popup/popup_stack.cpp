@@ -8,7 +8,6 @@
 #include "framework/popup/popup_base.h"
 #include "framework/popup/popup_manager.h"
 #include "framework/popup/popup_paths.h"
-#include "popups/text_popup.h"
 
 namespace OrvPopup {
 
@@ -101,9 +100,8 @@ engine::GameObject* PopupManager::CreatePopup(PopupType type, PopupAddType AddTy
 engine::GameObject* PopupManager::CreateTextPopup(const std::string& Text, PopupAddType AddType) {
   if (PopupUseTouchImpossible) return nullptr;
   return CreateStacked(kTextPopupPath, AddType, [&Text](engine::GameObject* obj) {
-    TextPopup* popup = obj->GetComponent<TextPopup>();
-    if (engine::ui::Label* label = popup ? popup->TextLabel.get() : nullptr) label->SetText(Text);
-    else engine::log::Warning("PopupManager: the text popup has no text label");
+    PopupBase* popup = obj->GetComponent<PopupBase>();
+    if (!popup || !popup->SetMessage(Text)) engine::log::Warning("PopupManager: the text popup has no text label");
   });
 }
 

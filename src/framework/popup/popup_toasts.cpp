@@ -5,16 +5,14 @@
 #include "framework/popup/popup_base.h"
 #include "framework/popup/popup_manager.h"
 #include "framework/popup/popup_paths.h"
-#include "popups/toast_popup.h"
 
 namespace OrvPopup {
 
 void PopupManager::CreateToast(const std::string& msg) {
   engine::GameObject* obj = InstantiatePopup(kToastPopupPath);
   if (!obj) return;
-  ToastPopup* toast = obj->GetComponent<ToastPopup>();
-  if (engine::ui::Label* label = toast ? toast->TextLabel.get() : nullptr) label->SetText(msg);
-  else engine::log::Warning("PopupManager: the toast has no text label");
+  PopupBase* toast = obj->GetComponent<PopupBase>();
+  if (!toast || !toast->SetMessage(msg)) engine::log::Warning("PopupManager: the toast has no text label");
   AddToastObject(obj, true);
 }
 

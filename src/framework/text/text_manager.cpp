@@ -1,5 +1,7 @@
 #include "framework/text/text_manager.h"
 
+#include <algorithm>
+
 #include "data/data_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
@@ -76,14 +78,26 @@ void TextManager::TextInitialize() {
 
 void TextManager::ReadTextData() {
   Reset();
-  const data::TableLoadResult result =
-      data::ReadTextData([](const std::string& path) { return engine::Resources::LoadBytes(path); }, m_LanguageTexts);
+  const data::TableLoadResult result = data::ReadTextData(
+      [](const std::string& path) { return engine::Resources::LoadBytes(path); }, m_LanguageTexts, m_nRequiredEntries);
+  m_LastRead = result;
   if (!result.ok()) {
     std::string report = result.ToString();
     if (!report.empty() && report.back() == '\n') report.pop_back();
     engine::log::Warning("TextManager: " + report);
   }
   LoadText();
+}
+
+data::TableLoadResult TextManager::CheckTexts(size_t requiredEntries) {
+  // A stricter need than the last read knew: read again under it.
+  if (!m_LastRead || requiredEntries > m_nRequiredEntries) {
+    m_nRequiredEntries = std::max(m_nRequiredEntries, requiredEntries);
+    const OrvCountryCode current = m_eCurrentLanguage;
+    ReadTextData();
+    if (IsLanguage(current)) MakeCurrent(current);
+  }
+  return *m_LastRead;
 }
 
 void TextManager::LanguageStartUp() {

@@ -52,6 +52,10 @@ class TextManager : public engine::Component {
   // Reads "Data/Text": Reset, every text of every entry, then LoadText. A damaged table
   // is logged and leaves the dictionaries empty.
   void ReadTextData();
+  // Whether the texts can carry a game: the last read of "Data/Text" (read now if none ran
+  // yet) succeeded with at least requiredEntries entries. Fewer entries than that many keys
+  // are refused from now on, the reading again included. Errors name "Data/Text".
+  data::TableLoadResult CheckTexts(size_t requiredEntries);
   // Reads "LanguageSave.Data" into DataManager.m_eCountryCode. A missing file, one shorter
   // than four bytes or one whose code names none of the seven languages counts as absent
   // and leaves the code as it is; returns whether a code was taken.
@@ -87,6 +91,8 @@ class TextManager : public engine::Component {
   std::optional<Dictionary> TextList;
   DefineEnum::OrvCountryCode m_eCurrentLanguage = DefineEnum::OrvCountryCode::None;
   bool m_bReloadSpent = false;
+  size_t m_nRequiredEntries = 0;
+  std::optional<data::TableLoadResult> m_LastRead;
 };
 
 // A language code that names one of the seven languages (1 to 7).

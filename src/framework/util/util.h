@@ -16,7 +16,7 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "framework/files/util_files.h"
-#include "services/date_time.h"
+#include "data/date_time.h"
 
 namespace engine {
 class BoxCollider2D;

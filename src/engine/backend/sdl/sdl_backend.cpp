@@ -156,7 +156,7 @@ void SdlBackend::EndFrame(int targetFrameRate) {
   // Nothing drew this frame (no UI yet): show the letterboxed design space.
   if (!m_presented && m_painter) m_painter->Begin(viewport());
   if (++m_frames == m_captureFrame && !m_captureFile.empty()) {
-    m_captured = SaveScreenshot(m_renderer, m_captureFile, &m_captureError);
+    m_captured = SaveScreenshot(m_renderer, viewport(), m_captureFile, &m_captureError);
     if (!m_captured) log::Error("cannot save the screenshot " + m_captureFile + ": " + m_captureError);
   }
   SDL_RenderPresent(m_renderer);

@@ -1,4 +1,4 @@
-#include "battle/combat_terms.h"
+#include "framework/combat/combat_terms.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "text_key_scan.h"
+#include "text_keys/text_key_scan.h"
 
 #include <algorithm>
 #include <cctype>
@@ -163,6 +163,16 @@ std::vector<TextKeyUse> ScanSourceTree(const std::filesystem::path& root) {
     uses.insert(uses.end(), found.begin(), found.end());
   }
   return uses;
+}
+
+std::vector<std::string> ReadKeyList(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::vector<std::string> keys;
+  for (std::string line; std::getline(in, line);) {
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+    if (!line.empty() && line[0] != '#') keys.push_back(line);
+  }
+  return keys;
 }
 
 }  // namespace texttest

@@ -1,6 +1,7 @@
 #pragma once
 // Finds the text keys that source code asks the text table for, so a test can check them
-// against the shipped table without a hand-kept list.
+// against the shipped table without a hand-kept list, and so the build can tell the game
+// how many keys it asks for.
 //
 // A key is a string literal passed first to GetText(...), or a literal marked where the
 // key is handed on to be looked up elsewhere:
@@ -28,5 +29,9 @@ std::vector<TextKeyUse> ScanTextKeyUses(std::string_view source, const std::stri
 
 // The uses in every .cpp and .h below a folder, file names relative to it, in a stable order.
 std::vector<TextKeyUse> ScanSourceTree(const std::filesystem::path& root);
+
+// A list of keys kept beside the code (the screens', the tables'): one key a line; blank lines
+// and lines starting with '#' are skipped. Empty when the file does not exist.
+std::vector<std::string> ReadKeyList(const std::filesystem::path& file);
 
 }  // namespace texttest

@@ -1,4 +1,4 @@
-#include "battle/battle_sounds.h"
+#include "framework/sound/battle_sounds.h"
 
 #include "data/data_manager.h"
 

@@ -1,4 +1,4 @@
-#include "services/date_time.h"
+#include "data/date_time.h"
 
 #include <ctime>
 

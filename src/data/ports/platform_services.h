@@ -1,0 +1,49 @@
+#pragma once
+// What the menus, popups and scenes ask of the platform services: rewarded video and the
+// web API. The services own the adapters; app hands them in, so no screen includes the
+// services. The online game service's port is ISocialService (data/ports/social_service.h).
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace data {
+
+class IAdvertising {
+ public:
+  virtual ~IAdvertising() = default;
+
+  // Called with true once per completed rewarded view, never with false.
+  using AdsResultCallback = std::function<void(bool)>;
+  // Plays a rewarded video; a failure is reported to the player by the service itself and
+  // does not call the callback.
+  virtual bool ShowAd(AdsResultCallback callback) = 0;
+};
+
+// One web request as its sender sees it.
+class IWebRequest {
+ public:
+  virtual ~IWebRequest() = default;
+
+  // The address after the server's base address ("sign/sign").
+  virtual std::string GetURL() const = 0;
+  // The JSON body.
+  virtual std::string Request() const = 0;
+  // Called exactly once: 0 with the reply, -1 for no network, a transfer error or a time-out.
+  virtual void Receive(int nResultCode, const std::string& strResult, const std::string& strError) = 0;
+};
+
+class IWebRequests {
+ public:
+  virtual ~IWebRequests() = default;
+
+  // Sends the request; without a network its Receive(-1, ...) has run when this returns.
+  virtual void Web_Request(std::shared_ptr<IWebRequest> request) = 0;
+};
+
+// The platform services, set by app when they come up; absent ones are skipped.
+struct PlatformPorts {
+  std::weak_ptr<IAdvertising> ads;
+  std::weak_ptr<IWebRequests> web;
+};
+
+}  // namespace data
