@@ -87,6 +87,7 @@ void GameMain::Awake() {
   if (!LoadTablesAndSave()) return;
 
   SkillButtonInitialize();
+  ResumeSkills();
   DM->FairyAbilityInitialize();
   DM->AchievementInitialize();
   DM->CoinParent = refs.MainCoinParent;

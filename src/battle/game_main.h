@@ -72,7 +72,10 @@ class GameMain : public engine::Component,
   // ---- Scene set-up, wave set-up and unlocks ----
   void WaveInit(bool FirstFlag);
   void WaveLimitProcess(bool FirstFlag);
+  // Gives each skill button its name and its locked or unlocked look, and shows it.
   void SkillButtonInitialize();
+  // Each skill button resumes the saved state of its skill.
+  void ResumeSkills();
   void WaveButton();
   void EndMoveAnimation();
   // World of a wave, 1 to 10.
@@ -130,6 +133,11 @@ class GameMain : public engine::Component,
   // Plays "attack1" once at speed 1 on the hero.
   void CompleteListener();
 
+  // ---- Skill buttons (game_main_skills.cpp) ----
+  // The button of that skill is shown and idle.
+  bool SkillButtonIsComplete(int32_t skill) const;
+  void SkillButtonUseSkill(int32_t skill);
+
   // ---- Operations the neighbouring battle features fill (game_main_pending.cpp) ----
   void BossUpdate();
   void GameTextSetting();
@@ -141,8 +149,6 @@ class GameMain : public engine::Component,
   void StartWelcome(bool isStoryPopup);
   void StartSpeechBubble();
   void StartSideRoutines();
-  bool SkillButtonIsComplete(int32_t skill) const;
-  void SkillButtonUseSkill(int32_t skill);
 
   // ---- data::IBattleController ----
   void LoadingPageStart() override;

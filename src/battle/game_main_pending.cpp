@@ -118,8 +118,4 @@ void GameMain::StartWelcome(bool /*isStoryPopup*/) {}
 void GameMain::StartSideRoutines() {}
 void GameMain::StartSpeechBubble() {}
 
-// Skill buttons: none is ready to fire by itself yet.
-bool GameMain::SkillButtonIsComplete(int32_t /*skill*/) const { return false; }
-void GameMain::SkillButtonUseSkill(int32_t /*skill*/) {}
-
 }  // namespace battle

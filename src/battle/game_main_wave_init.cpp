@@ -154,16 +154,6 @@ void GameMain::UnlockShow(engine::GameObject* anchor, bool FirstFlag) {
   PlaySound(sound::SFX_Button_Press);
 }
 
-void GameMain::SkillButtonInitialize() {
-  for (size_t k = 0; k < static_cast<size_t>(kSkillButtonCount); ++k) {
-    if (k >= DM->m_vHeroSkillData.size() || k >= DM->vHeroSkillInfo.size()) continue;
-    const LabelRef& name = refs.SkillButtonNameLabel[k];
-    SetLabel(name, Text(DM->vHeroSkillInfo[k].strSkillName));
-    if (name && services.texts) services.texts->SetFont(*name);
-    Show(refs.SkillButtonObject[k], true);
-  }
-}
-
 void GameMain::WaveButton() { Show(refs.NextWaveButton, false); }
 
 }  // namespace battle

@@ -11,6 +11,7 @@
 #include "framework/util/util.h"
 #include "battle/game_main.h"
 #include "battle/main_scene_refs.h"
+#include "battle/skills/skill_button.h"
 #include "battle/touch/held_buttons.h"
 #include "data/data_manager.h"
 #include "engine/core/object.h"
@@ -241,15 +242,38 @@ void BuildButtons(GameObject* hud, MainSceneRefs& refs, const engine::Handle<Gam
         engine::MakeHandle(AddLabel(bubble->gameObject(), "Label", {0, 0, 0}, "", 16, 150, 7));
   }
 
-  // Skill buttons: the skills' own buttons replace these placeholders.
+  // The ten skill buttons: the picture (locked until the skill is), a shadow under an
+  // unlocked one, the cool-down overlay, the name below, the unlock condition and the time.
   GameObject* skills = Node(hud, "SkillButtons", Ui(360, 200));
   for (int k = 0; k < kSkillButtonCount; ++k) {
     const std::string name = "SkillButton" + std::to_string(k);
     const float x = -288.f + 64.f * static_cast<float>(k);
-    Sprite* s = AddButton(skills, name.c_str(), {x, 0, 0}, 60, 60, "ui_skill_lock", gm, nullptr, false);
-    refs.SkillButtonObject[static_cast<size_t>(k)] = engine::MakeHandle(s->gameObject());
-    refs.SkillButtonNameLabel[static_cast<size_t>(k)] =
-        engine::MakeHandle(AddLabel(s->gameObject(), "Name", {0, -40, 0}, "", 14, 64));
+    Sprite* s = AddButton(skills, name.c_str(), {x, 0, 0}, 60, 60, "ui_skill2_1", gm, nullptr, false);
+    GameObject* node = s->gameObject();
+    auto* button = node->AddComponent<SkillButton>();
+    button->gm = gm;
+    button->m_nSkillIndex = k;
+    button->SkillButtonSprite = engine::MakeHandle(s);
+    button->SkillButtonShadow = engine::MakeHandle(AddSprite(node, "Shadow", {0, -3, 0}, 66, 66, "ui_skill_shadow", 2, false));
+    Sprite* overlay = AddSprite(node, "CoolTime", {0, 0, 0}, 60, 60, "ui_skill_cooltime", 4);
+    overlay->SetFillDirection(engine::FillDirection::Radial360);
+    button->SkillCoolTimeSprite = engine::MakeHandle(overlay);
+    // Names take two lines under the button; the phase and its time two lines over it.
+    Label* label = AddLabel(node, "Name", {0, -44, 0}, "", 12, 62);
+    label->SetHeight(30);
+    button->SkillNameLabel = engine::MakeHandle(label);
+    button->SkillButtonLockLabel = engine::MakeHandle(AddLabel(node, "Lock", {0, 0, 0}, "", 11, 60, 6, false));
+    Label* time = AddLabel(node, "Time", {0, 0, 0}, "", 13, 60, 6, false);
+    time->SetHeight(36);
+    button->SkillCoolTimeLabel = engine::MakeHandle(time);
+    button->Reset();
+    if (auto* press = node->GetComponent<Button>())
+      press->onClick.Add([h = engine::MakeHandle(button)] {
+        if (SkillButton* b = h.get()) b->UseSkill();
+      });
+    refs.SkillButtons[static_cast<size_t>(k)] = engine::MakeHandle(button);
+    refs.SkillButtonObject[static_cast<size_t>(k)] = engine::MakeHandle(node);
+    refs.SkillButtonNameLabel[static_cast<size_t>(k)] = engine::MakeHandle(label);
   }
 
   AddButton(hud, "AutoUpgradeButton", Ui(660, 980), 100, 60, "ui_autoupgrade", gm, &GameMain::AutoUpgradeButtonClick);

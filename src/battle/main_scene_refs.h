@@ -14,6 +14,8 @@
 
 namespace battle {
 
+class SkillButton;
+
 using ObjectRef = engine::Handle<engine::GameObject>;
 using LabelRef = engine::Handle<engine::ui::Label>;
 using SpriteRef = engine::Handle<engine::ui::Sprite>;
@@ -81,6 +83,7 @@ struct MainSceneRefs {
   ObjectRef BossBottomUI;
 
   // Other heads-up objects.
+  std::array<engine::Handle<SkillButton>, kSkillButtonCount> SkillButtons{};
   std::array<ObjectRef, kSkillButtonCount> SkillButtonObject{};
   std::array<LabelRef, kSkillButtonCount> SkillButtonNameLabel{};
   std::array<LabelRef, kBuffButtonCount> BuffButtonLabel{};

@@ -8,11 +8,14 @@
 #include "battle/touch/touch_ticks.h"
 #include "battle_fixture.h"
 #include "data/common_header.h"
+#include "engine/skeleton/skeleton_animation.h"
 
 namespace battletest {
 namespace {
 
+using DefineEnum::CharacterState;
 using DefineEnum::FairyAbilityType;
+using DefineEnum::FairyType;
 using DefineEnum::GameState;
 using DefineEnum::GameTouchState;
 using DefineEnum::ToInt;
@@ -261,6 +264,58 @@ TEST_F(TouchCombatTest, TheAutoButtonsSpendTheBudgetOfWhateverSwitchedThemOn) {
   EXPECT_TRUE(gm->AutoAttackFlag);
   EXPECT_FLOAT_EQ(gm->AutoAttackTime, 0.01f);
   EXPECT_EQ(pressesToOff(gm->AutoAttackFlag, attackButton), 1);
+}
+
+TEST_F(TouchCombatTest, OnlyThePushTouchTypeLetsTheHeldButtonsAct) {
+  StartWithMonsters();
+  using DefineEnum::GameTouchType;
+  ASSERT_EQ(dm->m_eGameTouchType, GameTouchType::Push);
+  const GameTouchType cycle[] = {GameTouchType::Limit, GameTouchType::Normal, GameTouchType::Push};
+  for (const GameTouchType expected : cycle) {
+    gm->ChangeTouchType();
+    EXPECT_EQ(dm->m_eGameTouchType, expected);
+  }
+  gm->ChangeTouchType();  // Limit
+  const int32_t swords = dm->SwordMissileNowIndex;
+  const int32_t missiles = dm->BonusMissileNowIndex;
+  Attack().OnPress(true);
+  Frames(30);
+  Attack().OnPress(false);
+  EXPECT_EQ(SwordsFired(swords), 0);
+  EXPECT_EQ(MissilesFired(missiles), 1) << "the press's missile flies all the same";
+}
+
+TEST_F(TouchCombatTest, TheFairiesSettleAfterTheirAttackAnimations) {
+  StartPlaying();
+  engine::SkeletonAnimation& attacker = *gm->FairyAnimation(FairyType::Attaker);
+  engine::SkeletonAnimation& healer = *gm->FairyAnimation(FairyType::Healer);
+  // The entry of an animation that has just played on that fairy.
+  const auto played = [](engine::SkeletonAnimation& fairy, const char* name) -> const engine::TrackEntry& {
+    fairy.SetAnimationName(name);
+    return *fairy.state().GetCurrent(0);
+  };
+  struct Case {
+    const char* name;
+    CharacterState hero;
+    bool autoHeal;
+    const char* attackerAfter;  // after its "attack" ends
+    const char* healerAfter;    // after its "attack" ends
+  };
+  const Case cases[] = {
+      {"the hero fights: both wait", CharacterState::ATTACK, false, "waiting", "waiting"},
+      {"the hero swings: both wait", CharacterState::ATTACKING, false, "waiting", "waiting"},
+      {"the hero runs: both keep their look", CharacterState::MOVE, false, "attack", "attack"},
+      {"automatic heal in play: the healer is left alone", CharacterState::ATTACK, true, "waiting", "attack"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Hero()->Stat().SetCharacterState(c.hero);
+    gm->AutoHealFlag = c.autoHeal;
+    gm->AttackerFairyAnimationCompleteListener(played(attacker, "attack"));
+    EXPECT_EQ(attacker.AnimationName(), c.attackerAfter);
+    gm->HealerFairyAnimationCompleteListener(played(healer, "attack"));
+    EXPECT_EQ(healer.AnimationName(), c.healerAfter);
+  }
 }
 
 TEST_F(TouchCombatTest, TheAutomaticPlayerHealsBelowNinetyAndAttacksAboveNinetyNinePercent) {

@@ -1,10 +1,11 @@
 """Reads the sprite table, assets/Sprite/sprites.csv: one row per picture the game draws.
 
 Columns: atlas, name, width, height, layers.
-  * atlas: the picture's folder. "Battle" writes assets/Sprite/Battle/<name>.png; an atlas
-    starting with "Background/" writes assets/<atlas>/<name>.png (the world backgrounds,
-    loaded as a folder). A skeleton's atlas ("Skeleton/Monster/Monster05") holds the pictures
-    of its region attachments.
+  * atlas: the picture's folder: "Battle" writes Sprite/Battle/<name>.png under the asset
+    folder, which the game draws as the sprite <name> of the atlas "Battle". The world
+    backgrounds are the atlases "Background/world1" .. "Background/world10" (their pictures in
+    name order: far, middle, then the near ones). A skeleton's atlas
+    ("Skeleton/Monster/Monster05") holds the pictures of its region attachments.
   * name: the sprite (or region) name, as the game asks for it.
   * width, height: the size in design units; the picture has as many pixels.
   * layers: how it is drawn, layers separated by " | ", bottom first (see sprite_layers.py).
@@ -30,8 +31,6 @@ class Row:
 
     def output(self):
         """The picture's path under the asset folder."""
-        if self.atlas.startswith("Background/"):
-            return pathlib.PurePosixPath(self.atlas) / (self.name + ".png")
         return pathlib.PurePosixPath("Sprite") / self.atlas / (self.name + ".png") if self.atlas else \
             pathlib.PurePosixPath("Sprite") / (self.name + ".png")
 

@@ -112,7 +112,7 @@ class BinaryIn {
   template <class T>
     requires kIsSavedEntry<T>
   void Read(T& e, std::size_t) {
-    VisitEntry(e, [this](const char*, auto& field) { Read(field, 0); });
+    VisitEntry(e, [&](const char*, auto& field) { Read(field, 0); });
   }
 
   FieldReader& m_f;
@@ -156,7 +156,7 @@ class BinaryOut {
   template <class T>
     requires kIsSavedEntry<T>
   void Write(const T& e) {
-    VisitEntry(e, [this](const char*, const auto& field) { Write(field); });
+    VisitEntry(e, [&](const char*, const auto& field) { Write(field); });
   }
 
   engine::BinaryWriter& m_w;

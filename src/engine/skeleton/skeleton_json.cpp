@@ -191,7 +191,8 @@ class Reader {
 
   // "bones": { "<bone>": { "translate": [{time, x, y}], "rotate": [{time, angle}], "scale": [{time, x, y}] } }
   void ReadBoneTimelines(const json& bones, Animation& anim) {
-    for (const auto& [boneName, tl] : bones.items()) {
+    for (const auto& [boneName, keys] : bones.items()) {
+      const json& tl = keys;  // a lambda may not capture a structured binding in clang 14
       BoneTimeline timeline;
       timeline.bone = d.FindBone(boneName);
       if (timeline.bone < 0) throw DataError{"animation \"" + anim.name + "\": unknown bone " + boneName};

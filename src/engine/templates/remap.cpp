@@ -18,10 +18,13 @@ Component* RemapComponent(Component* original, const CloneMap& map) {
   size_t rank = 0;
   for (const auto& c : original->gameObject()->components()) {
     if (c.get() == original) break;
-    if (typeid(*c) == type) ++rank;
+    const Component& other = *c;
+    if (typeid(other) == type) ++rank;
   }
-  for (const auto& c : it->second->components())
-    if (typeid(*c) == type && rank-- == 0) return c.get();
+  for (const auto& c : it->second->components()) {
+    const Component& copy = *c;
+    if (typeid(copy) == type && rank-- == 0) return c.get();
+  }
   return nullptr;
 }
 

@@ -38,7 +38,7 @@ class TableTest(unittest.TestCase):
                          [("Battle", "coin", 48, 32), ("Background/world3", "bg0_far", 720, 640)])
         self.assertEqual(rows[0].layers, "box fill=ff0000,00ff00 at=0,0,1,1")
         self.assertEqual(str(rows[0].output()), "Sprite/Battle/coin.png")
-        self.assertEqual(str(rows[1].output()), "Background/world3/bg0_far.png")
+        self.assertEqual(str(rows[1].output()), "Sprite/Background/world3/bg0_far.png")
 
     def test_rejects_bad_rows_naming_the_line(self):
         cases = {
