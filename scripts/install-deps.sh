@@ -12,6 +12,7 @@ PACKAGES=(
   fonts-nanum fonts-noto-cjk
   xvfb xauth python3
   python3-pil fonts-noto-color-emoji
+  graphviz
 )
 
 missing=()

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/autopilot.h"
+#include "app/game_names.h"
 #include "app/installation_settings.h"
 #include "app/options.h"
 #include "app/run_state.h"
@@ -77,6 +78,7 @@ long RunGame(engine::Engine& eng, const app::Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  app::NameTheGame();
   app::Options o;
   CLI::App cli{"Quillbarrow: an idle defence game", "quillbarrow"};
   cli.add_flag("--headless", o.headless, "Run without a window (virtual clock)");

@@ -6,6 +6,7 @@
 #include "app/title_services.h"
 #include "battle/main_scene.h"
 #include "battle/ports/framework_services.h"
+#include "monsters/effects/battle_effects.h"
 #include "scenes/start_scenes.h"
 
 namespace app {
@@ -15,8 +16,12 @@ void RegisterScenes() {
   scenes::RegisterTitleScene(MakeTitleServices);
   // The battle's services that have not landed are recording stand-ins.
   // A text table needs at least as many entries as the keys the code asks for.
-  battle::RegisterMainScene(
-      [] { return battle::MakeGameServices(std::make_shared<battle::ServiceLog>(), kTextKeysUsedByCode); });
+  battle::RegisterMainScene([] {
+    battle::BattleServices services =
+        battle::MakeGameServices(std::make_shared<battle::ServiceLog>(), kTextKeysUsedByCode);
+    services.effects = effects::MakeBattleEffects();
+    return services;
+  });
 }
 
 std::string FirstScene() { return scenes::kLogoSceneName; }

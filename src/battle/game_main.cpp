@@ -369,8 +369,8 @@ void GameMain::SetLabel(const LabelRef& label, const std::string& text) const {
   if (engine::ui::Label* l = label.get()) l->SetText(text);
 }
 
-void GameMain::PlaySound(int32_t sound, float volume) const {
-  if (services.sounds) services.sounds->PlaySound(sound, false, volume, 1.f);
+void GameMain::PlaySound(OrvSound::eSound sound, float volume) const {
+  if (services.sounds) services.sounds->PlaySound(OrvSound::ToIndex(sound), false, volume, 1.f);
 }
 
 float GameMain::Now() const { return static_cast<float>(engine::Time::realtimeSinceStartup()); }

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "battle/main_scene_refs.h"
-#include "battle/ports/battle_services.h"
+#include "battle/ports/controller_services.h"
 #include "data/define_enum.h"
 #include "data/tables/table_records.h"
 #include "data/ports/battle_controller.h"
@@ -31,6 +31,7 @@
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/routine.h"
+#include "framework/sound/sound_list.h"
 
 class DataManager;
 
@@ -283,7 +284,7 @@ class GameMain : public engine::Component,
   // Helpers.
   std::string Text(std::string_view key) const;
   void SetLabel(const LabelRef& label, const std::string& text) const;
-  void PlaySound(int32_t sound, float volume = 0.6f) const;
+  void PlaySound(OrvSound::eSound sound, float volume = 0.6f) const;
   float Now() const;
   void UnlockShow(engine::GameObject* anchor, bool FirstFlag);
 

@@ -57,7 +57,7 @@ void GameMain::OnBuffAdsShowResultCallBack(bool finished) {
     const engine::Vec3 p = hero->gameObject()->localPosition();
     services.effects->PlayEffect(EffectType::HeroRevival, {p.x, p.y + 0.1f, 0});
   }
-  PlaySound(sound::SFX_Buff_02);
+  PlaySound(OrvSound::eSound::SFX_Buff_02);
   CommonRevival();
 }
 
@@ -75,7 +75,7 @@ void GameMain::RevivalToMagicStoneButtonClick() {
     const engine::Vec3 p = hero->gameObject()->localPosition();
     services.effects->PlayEffect(EffectType::HeroRevival, {p.x, p.y, 0});
   }
-  PlaySound(sound::SFX_Buff_02);
+  PlaySound(OrvSound::eSound::SFX_Buff_02);
 }
 
 void GameMain::FreeRevival() {
@@ -94,8 +94,8 @@ void GameMain::AutoUpgradeButtonClick() {
   if (!DM->HeroStatAutoUpgrade()) return;
   if (HeroObject* hero = Hero.get(); hero && services.effects)
     services.effects->PlayEffect(EffectType::LevelUpEffect, hero->gameObject()->localPosition());
-  PlaySound(sound::SFX_Recovery_02);
-  PlaySound(sound::SFX_Button_Press);
+  PlaySound(OrvSound::eSound::SFX_Recovery_02);
+  PlaySound(OrvSound::eSound::SFX_Button_Press);
 }
 
 void GameMain::ArmCurtains() {

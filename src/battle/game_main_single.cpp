@@ -141,7 +141,7 @@ engine::Routine GameMain::WaveClearAnimationPlay(bool perfect) {
     const engine::GameObject* sign = refs.WaveClearObject.get();
     services.effects->PlayEffect(EffectType::GameClearEffect, sign ? sign->localPosition() : engine::Vec3{});
   }
-  PlaySound(sound::SFX_Song_02);
+  PlaySound(OrvSound::eSound::SFX_Song_02);
   // One fixed step per frame, so the animation lasts a set number of frames.
   while (fTime < kClearSeconds) {
     fTime += engine::Time::fixedDeltaTime();

@@ -91,7 +91,7 @@ engine::Routine GameMain::GameReset(bool First) {
         const int32_t n = 9 - static_cast<int32_t>(Now() - GameWaitTime);
         if (n != WaitTimeBackup) {
           WaitTimeBackup = n;
-          PlaySound(sound::Count);
+          PlaySound(OrvSound::eSound::Count);
         }
         SetLabel(refs.PreWaveTimeLabel, std::to_string(n));
       }
@@ -190,7 +190,7 @@ void GameMain::NextWaveCountdown(int32_t& WaitTimeBackup, int32_t WaveMissionPer
     if (n != WaitTimeBackup) {
       WaitTimeBackup = n;
       SetLabel(refs.NextWaveTimeLabel, std::to_string(n));
-      PlaySound(sound::Count);
+      PlaySound(OrvSound::eSound::Count);
     }
     if (waited > kCountdownSeconds) {
       if (services.tutorial) {

@@ -30,7 +30,9 @@ constexpr float kFlowHeroY = -15.04f;
 
 int32_t GameMain::WorldOfWave(int32_t wave) { return (data::WaveTableWave(wave) - 1) / 100 + 1; }
 
-int32_t GameMain::MusicOfWave(int32_t wave) { return wave < 499 ? sound::GameBGM : sound::GameBGM2; }
+int32_t GameMain::MusicOfWave(int32_t wave) {
+  return OrvSound::ToIndex(wave < 499 ? OrvSound::eSound::GameBGM : OrvSound::eSound::GameBGM2);
+}
 
 void GameMain::WaveInit(bool FirstFlag) {
   DM->GameResetDataInit();
@@ -151,7 +153,7 @@ void GameMain::WaveLimitProcess(bool FirstFlag) {
 void GameMain::UnlockShow(engine::GameObject* anchor, bool FirstFlag) {
   if (FirstFlag) return;
   if (services.effects) services.effects->UIEffect(EffectType::SkillUseButtonEffect, anchor);
-  PlaySound(sound::SFX_Button_Press);
+  PlaySound(OrvSound::eSound::SFX_Button_Press);
 }
 
 void GameMain::WaveButton() { Show(refs.NextWaveButton, false); }

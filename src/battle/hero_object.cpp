@@ -10,7 +10,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/layers.h"
 #include "engine/skeleton/skeleton_animation.h"
-#include "engine/ui/widget.h"  // before the slider, whose inline setters need it
+#include "engine/ui/widget.h"
 #include "engine/ui/slider.h"
 #include "framework/util/util.h"
 
@@ -223,7 +223,7 @@ void HeroObject::RunEvent(const engine::TrackEntry& /*entry*/, const engine::Ske
     battle_sound::Play(*dm, OrvSound::eSound::hero_rightrun, kStepVolume);
   else if (dm && e.intValue == kLeftStep)
     battle_sound::Play(*dm, OrvSound::eSound::hero_leftrun, kStepVolume);
-  if (RunTime >= kDustRunTime) combat::PlayEffect(DefineEnum::EffectType::RunDust, gameObject()->localPosition());
+  if (RunTime >= kDustRunTime) combat::AttachEffect(DefineEnum::EffectType::RunDust, gameObject());
 }
 
 void HeroObject::CompleteListener(const engine::TrackEntry& entry) {

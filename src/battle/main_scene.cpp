@@ -107,6 +107,9 @@ void BuildWorld(GameObject* root, MainSceneRefs& refs) {
   refs.CharacterParent = engine::MakeHandle(Node(world, "CharacterParent"));
   refs.MainCoinParent = engine::MakeHandle(Node(world, "MainCoinParent"));
   refs.GameTouchParent = engine::MakeHandle(Node(world, "GameTouchParent"));
+  // The effects' particle parent shares the characters' frame: effects are placed at the
+  // local positions of the hero and the monsters.
+  Node(world, "ParticleParent");
 
   // Lane grounds: a static box whose top is the lane's walking height.
   GameObject* grounds = Node(world, "Grounds");
@@ -384,6 +387,8 @@ GameMain* BuildMainScene(BattleServices services) {
   BuildHints(hud, refs);
   BuildButtons(hud, refs, handle);
   BuildTabsAndLocks(hud, refs);
+  // Floating numbers and pick-up icons, over the display, at interface positions.
+  AddPanel(Node(root, "DamageEffectPanel"), 3);
   refs.UICoinParent = engine::MakeHandle(Node(root, "UICoinParent"));
   BuildCurtainsAndBlackOut(root, refs);
   OrvPopup::CreatePopupSceneObjects(root);

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "battle/ports/battle_services.h"
+#include "battle/ports/controller_services.h"
 
 namespace battle {
 

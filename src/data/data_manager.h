@@ -20,7 +20,7 @@
 #include "data/data_manager_fields.h"
 #include "data/data_manager_stats_fields.h"
 #include "data/define_enum.h"
-#include "data/ports/battle_services.h"
+#include "data/ports/battle_ports.h"
 #include "data/ports/interface_services.h"
 #include "data/ports/network_clock.h"
 #include "data/ports/platform_services.h"

@@ -101,8 +101,4 @@ void MonsterObject::Words(const char* textKey) {
     effects->SkillUseTextEffect(EffectType::SkillUseStartEffect, gameObject(), textKey, false);
 }
 
-void MonsterObject::AttachEffect(EffectType type) {
-  const DataManager* dm = DM();
-  if (const auto effects = dm ? dm->BattlePorts.effects.lock() : nullptr)
-    effects->PlayEffect(type, gameObject(), gameObject());
-}
+void MonsterObject::AttachEffect(EffectType type) { combat::AttachEffect(type, gameObject()); }

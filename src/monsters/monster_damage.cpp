@@ -7,7 +7,7 @@
 #include "data/data_manager.h"
 #include "engine/core/random.h"
 #include "engine/core/saturate.h"
-#include "engine/ui/widget.h"  // before the slider, whose inline setters need it
+#include "engine/ui/widget.h"
 #include "engine/ui/slider.h"
 #include "monsters/monster_object.h"
 

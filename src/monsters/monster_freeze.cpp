@@ -34,8 +34,9 @@ void MonsterObject::Freeze() {
     anim->timeScale = 0.f;
   }
   m_fFreezeEndTime = thawAt;
-  // The battle's effects play at a place, not on a follower, and end by their own time.
-  combat::PlayEffect(DefineEnum::EffectType::FreezeEffect, gameObject()->localPosition());
+  // The mark follows the monster; the thaw takes it away early when it comes first.
+  if (const auto effects = dm->BattlePorts.effects.lock())
+    FreezeEffectObject = engine::MakeHandle(effects->PlayEffects(DefineEnum::EffectType::FreezeEffect, gameObject()));
   StartCoroutine(FreezeTimer(), "FreezeTimer");
 }
 

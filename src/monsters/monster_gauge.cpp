@@ -8,7 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/templates/instantiate.h"
 #include "engine/ui/label.h"
-#include "engine/ui/widget.h"  // before the slider, whose inline setters need it
+#include "engine/ui/widget.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
 #include "framework/util/util.h"

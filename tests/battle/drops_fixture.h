@@ -9,7 +9,7 @@
 #include "battle/drops/coin_object.h"
 #include "battle/drops/pick_up_objects.h"
 #include "battle_fixture.h"
-#include "data/ports/battle_services.h"
+#include "data/ports/battle_ports.h"
 #include "engine/core/random.h"
 #include "engine/physics/rigidbody2d.h"
 #include "framework/util/util.h"

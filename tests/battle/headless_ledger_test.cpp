@@ -146,6 +146,18 @@ TEST_F(HeadlessRunTest, TenWavesFromAFreshSaveAccountForEveryCoinAndPickUp) {
   }
   EXPECT_GT(runes, 0);
   EXPECT_EQ(save["BossTicket"], t.tickets);
+
+  // The effects played along: every template and scene object loaded, and the fresh
+  // effects alive at once stayed few (each ends by its time).
+  std::ifstream log(LogFile());
+  int mostFresh = 0;
+  for (std::string line; std::getline(log, line);) {
+    EXPECT_EQ(line.find("the effects that need it do nothing"), std::string::npos) << line;
+    if (const size_t at = line.find("effects: "); at != std::string::npos && line.find("fresh effects alive") != std::string::npos)
+      mostFresh = std::stoi(line.substr(at + 9));
+  }
+  EXPECT_GT(mostFresh, 0);
+  EXPECT_LT(mostFresh, 60);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "battle/ports/battle_services.h"
+#include "battle/ports/controller_services.h"
 #include "battle/ports/stand_in_services.h"
 
 namespace battletest {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 
+#include "engine/core/application.h"
 #include "engine/core/files.h"
 
 namespace {
@@ -77,6 +80,32 @@ TEST_F(FilesTest, DataRootHoldsTheThreeFolders) {
   EXPECT_EQ(Files::ExternalPath(), (dir / "external").string());
   EXPECT_TRUE(std::filesystem::is_directory(dir / "persistent"));
   Files::SetDataRoot("");
+}
+
+// Without a data root the folders sit in the XDG locations under the name the program gave
+// the engine; a saved game is found only while that name stays the same.
+TEST_F(FilesTest, WithoutARootTheFoldersTakeTheProgramsName) {
+  const auto restore = [](const char* key, const char* value) {
+    if (value) setenv(key, value, 1);
+    else unsetenv(key);
+  };
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  const char* cacheHome = std::getenv("XDG_CACHE_HOME");
+  const std::string savedData = dataHome ? dataHome : "", savedCache = cacheHome ? cacheHome : "";
+  setenv("XDG_DATA_HOME", (dir / "share").c_str(), 1);
+  setenv("XDG_CACHE_HOME", (dir / "cache-home").c_str(), 1);
+  const std::string folder = engine::Application::FolderName(), title = engine::Application::Title();
+
+  engine::Application::SetNames("some-game", "Some Game");
+  EXPECT_EQ(engine::Application::Title(), "Some Game");
+  EXPECT_EQ(Files::PersistentDataPath(), (dir / "share" / "some-game").string());
+  EXPECT_EQ(Files::TemporaryCachePath(), (dir / "cache-home" / "some-game").string());
+  EXPECT_EQ(Files::ExternalPath(), (dir / "share" / "some-game-external").string());
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "share" / "some-game-external"));
+
+  engine::Application::SetNames(folder, title);
+  restore("XDG_DATA_HOME", dataHome ? savedData.c_str() : nullptr);
+  restore("XDG_CACHE_HOME", cacheHome ? savedCache.c_str() : nullptr);
 }
 
 }  // namespace

@@ -162,3 +162,37 @@ TEST_F(UiDrawTest, HeadlessBuildsTheListOnlyWhileItIsWanted) {
 }
 
 }  // namespace
+
+namespace {
+
+// A shadowed label draws its text twice: the shadow first, offset down and right by the
+// label's scale, in the shadow's colour faded with the label.
+TEST_F(UiDrawTest, AShadowedLabelDrawsItsShadowFirstAndOffset) {
+  auto* label = GameObject::Create("Number", root)->AddComponent<engine::ui::Label>();
+  label->SetText("125");
+  label->SetDimensions(100, 40);
+  label->SetColor({1, 0, 0, 1});
+  label->SetAlpha(0.5f);
+  label->gameObject()->SetLocalScale({2, 2, 1});
+  label->SetShadow({0, 0, 0, 0.8f});
+  Frames(1);
+  std::vector<DrawCommand> texts;
+  for (const auto& c : engine::RenderModule::Current()->lastFrame().commands())
+    if (c.kind == DrawCommand::Kind::Text) texts.push_back(c);
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0].text, "125");
+  EXPECT_LT(texts[0].order, texts[1].order);
+  EXPECT_FLOAT_EQ(texts[0].color.r, 0.f);
+  EXPECT_FLOAT_EQ(texts[0].color.a, 0.8f * 0.5f);
+  EXPECT_FLOAT_EQ(texts[1].color.r, 1.f);
+  EXPECT_FLOAT_EQ(texts[0].corners[0].x - texts[1].corners[0].x, 6.f);
+  EXPECT_FLOAT_EQ(texts[0].corners[0].y - texts[1].corners[0].y, -6.f);
+  // Without a shadow, one text.
+  label->SetShadow({0, 0, 0, 0});
+  Frames(1);
+  int count = 0;
+  for (const auto& c : engine::RenderModule::Current()->lastFrame().commands()) count += c.kind == DrawCommand::Kind::Text;
+  EXPECT_EQ(count, 1);
+}
+
+}  // namespace

@@ -34,6 +34,8 @@ import json
 import pathlib
 import sys
 
+from generated_files import write_or_check
+
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 ASSETS = ROOT / "assets"
 sys.path.insert(0, str(ROOT / "tools" / "content"))
@@ -284,18 +286,7 @@ def outputs():
 
 
 def main():
-    check = "--check" in sys.argv[1:]
-    stale = []
-    for path, text in outputs().items():
-        if check:
-            if not path.exists() or path.read_text() != text:
-                stale.append(path)
-            continue
-        path.parent.mkdir(parents=True, exist_ok=True)
-        path.write_text(text)
-    for path in stale:
-        print("differs: " + str(path.relative_to(ROOT)))
-    return 1 if stale else 0
+    return write_or_check(outputs())
 
 
 if __name__ == "__main__":

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "battle/main_scene_refs.h"
-#include "data/ports/battle_services.h"
+#include "data/ports/battle_ports.h"
 #include "data/ports/pools.h"
 #include "engine/templates/template.h"
 

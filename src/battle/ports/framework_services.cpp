@@ -1,6 +1,6 @@
 #include "battle/ports/framework_services.h"
 
-#include "data/ports/battle_services.h"
+#include "data/ports/battle_ports.h"
 #include "framework/popup/indicator.h"
 #include "framework/popup/popup_manager.h"
 #include "framework/resources/resource_manager.h"

@@ -4,7 +4,7 @@
 // the services that have not landed (stand_in_services.h).
 #include <memory>
 
-#include "battle/ports/battle_services.h"
+#include "battle/ports/controller_services.h"
 #include "battle/ports/stand_in_services.h"
 
 namespace battle {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/ports/battle_services.h"
+#include "battle/ports/controller_services.h"
 
 namespace battle {
 

@@ -159,9 +159,9 @@ std::string SkillButton::Text(const char* key) const {
   return g && g->services.texts ? g->services.texts->GetText(key) : std::string();
 }
 
-void SkillButton::Sound(int32_t sound) const {
+void SkillButton::Sound(OrvSound::eSound sound) const {
   const GameMain* g = gm.get();
-  if (g && g->services.sounds) g->services.sounds->PlaySound(sound, false, 0.6f, 1.f);
+  if (g && g->services.sounds) g->services.sounds->PlaySound(OrvSound::ToIndex(sound), false, 0.6f, 1.f);
 }
 
 void SkillButton::EffectOnHero(EffectType type) const {

@@ -16,6 +16,7 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/routine.h"
+#include "framework/sound/sound_list.h"
 
 class DataManager;
 
@@ -101,7 +102,7 @@ class SkillButton : public engine::Component {
   // Plays an effect on the hero, or raised above a point of the battle layer.
   void EffectOnHero(DefineEnum::EffectType type) const;
   void EffectAbove(DefineEnum::EffectType type, const engine::GameObject* at) const;
-  void Sound(int32_t sound) const;
+  void Sound(OrvSound::eSound sound) const;
   std::string Text(const char* key) const;
 };
 

@@ -90,7 +90,7 @@ engine::Routine SkillButton::AreaAttackEffect() {
     at.z = kBlastDepth;
     if (const auto effects = dm ? dm->BattlePorts.effects.lock() : nullptr)
       effects->PlayEffect(EffectType::SkillAreaOfEffectAttack, at);
-    Sound(sound::SFX_Explode_10);
+    Sound(OrvSound::eSound::SFX_Explode_10);
   }
 }
 

@@ -55,17 +55,17 @@ void SkillButton::UseSkill() {
       StartCoroutine(dm->CameraShake(0.2f, 0.05f), "CameraShake");
       break;
     case SkillType::AreaOfEffectFreeze: dm->FreezeAllMonsterInScreen(); break;
-    case SkillType::AttackUp: EffectOnHero(EffectType::SkillAttackUp); Sound(sound::SFX_Boost_01); break;
-    case SkillType::AttackSpeedUp: EffectOnHero(EffectType::SkillAttackSpeed); Sound(sound::SFX_Boost_01); break;
-    case SkillType::HeroDefUp: EffectOnHero(EffectType::SkillDefenceUp); Sound(sound::SFX_Boost_01); break;
-    case SkillType::CriticalUp: EffectOnHero(EffectType::SkillCriticalUp); Sound(sound::SFX_Buff_02); break;
+    case SkillType::AttackUp: EffectOnHero(EffectType::SkillAttackUp); Sound(OrvSound::eSound::SFX_Boost_01); break;
+    case SkillType::AttackSpeedUp: EffectOnHero(EffectType::SkillAttackSpeed); Sound(OrvSound::eSound::SFX_Boost_01); break;
+    case SkillType::HeroDefUp: EffectOnHero(EffectType::SkillDefenceUp); Sound(OrvSound::eSound::SFX_Boost_01); break;
+    case SkillType::CriticalUp: EffectOnHero(EffectType::SkillCriticalUp); Sound(OrvSound::eSound::SFX_Buff_02); break;
     case SkillType::CriticalPercentUp:
       EffectOnHero(EffectType::SkillCriticalPercentUp);
-      Sound(sound::SFX_Charge_02);
+      Sound(OrvSound::eSound::SFX_Charge_02);
       break;
     case SkillType::SwordisAngry:
       EffectAbove(EffectType::SkillAngryFairy, g ? g->refs.AttackerFairy.get() : nullptr);
-      Sound(sound::SFX_Buff_03);
+      Sound(OrvSound::eSound::SFX_Buff_03);
       break;
     case SkillType::GoldUp: EffectAbove(EffectType::SkillGoldGetUp, g && g->Hero.get() ? g->Hero->gameObject() : nullptr); break;
     default: return;

@@ -14,9 +14,12 @@ class IAdvertising {
 
   // Called with true once per completed rewarded view, never with false.
   using AdsResultCallback = std::function<void(bool)>;
-  // Plays a rewarded video; a failure is reported to the player by the service itself and
-  // does not call the callback.
+  // Plays a rewarded video. False when the service refused at once; a failure is reported
+  // to the player by the service itself and does not call the callback.
   virtual bool ShowAd(AdsResultCallback callback) = 0;
+  virtual void SetInterstitialFlag(bool flag) = 0;
+  virtual void InterstitialShow() = 0;
+  virtual void ChangeBottomBannerState(bool shown) = 0;
 };
 
 // One web request as its sender sees it.

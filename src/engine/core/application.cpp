@@ -1,5 +1,7 @@
 #include "engine/core/application.h"
 
+#include <utility>
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 
@@ -24,5 +26,22 @@ bool Application::isHeadless() {
 }
 
 const char* Application::platform() { return "linux"; }
+
+namespace {
+struct Names {
+  std::string folder = "engine-app";
+  std::string title = "Engine";
+};
+Names& ProgramNames() {
+  static Names names;
+  return names;
+}
+}  // namespace
+
+void Application::SetNames(std::string folderName, std::string title) {
+  ProgramNames() = Names{std::move(folderName), std::move(title)};
+}
+const std::string& Application::FolderName() { return ProgramNames().folder; }
+const std::string& Application::Title() { return ProgramNames().title; }
 
 }  // namespace engine

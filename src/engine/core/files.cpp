@@ -9,6 +9,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/core/application.h"
+
 namespace engine {
 
 namespace {
@@ -104,13 +106,15 @@ std::string JoinPath(const std::string& a, const std::string& b) {
 void Files::SetDataRoot(const std::string& root) { g_root = root; }
 
 std::string Files::PersistentDataPath() {
-  return Ensure(g_root.empty() ? Xdg("XDG_DATA_HOME", ".local/share") + "/quillbarrow" : g_root + "/persistent");
+  return Ensure(g_root.empty() ? Xdg("XDG_DATA_HOME", ".local/share") + "/" + Application::FolderName()
+                               : g_root + "/persistent");
 }
 std::string Files::TemporaryCachePath() {
-  return Ensure(g_root.empty() ? Xdg("XDG_CACHE_HOME", ".cache") + "/quillbarrow" : g_root + "/cache");
+  return Ensure(g_root.empty() ? Xdg("XDG_CACHE_HOME", ".cache") + "/" + Application::FolderName() : g_root + "/cache");
 }
 std::string Files::ExternalPath() {
-  return Ensure(g_root.empty() ? Xdg("XDG_DATA_HOME", ".local/share") + "/quillbarrow-external" : g_root + "/external");
+  return Ensure(g_root.empty() ? Xdg("XDG_DATA_HOME", ".local/share") + "/" + Application::FolderName() + "-external"
+                               : g_root + "/external");
 }
 
 void Files::SetFaultInjector(std::function<bool(Step)> injector) { g_fault = std::move(injector); }

@@ -11,7 +11,8 @@ namespace engine {
 
 class Files {
  public:
-  // Folders (XDG locations under "quillbarrow", or under the data root when one is set).
+  // Folders (XDG locations under Application::FolderName(), or under the data root when one
+  // is set).
   static void SetDataRoot(const std::string& root);  // --data-dir; "" restores XDG
   static std::string PersistentDataPath();
   static std::string TemporaryCachePath();

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/core/log.h"
+#include "engine/particles/particle_registration.h"
 #include "engine/physics/physics_registration.h"
 #include "engine/skeleton/skeleton_registration.h"
 #include "engine/ui/toolkit_registration.h"
@@ -29,7 +30,8 @@ Registry& Reg() {
 // refers to their classes.
 void EnsureToolkit() {
   static const bool done =
-      (ui::RegisterToolkitComponents(), RegisterPhysicsComponents(), RegisterSkeletonComponents(), true);
+      (ui::RegisterToolkitComponents(), RegisterPhysicsComponents(), RegisterSkeletonComponents(),
+       RegisterParticleComponents(), true);
   (void)done;
 }
 

@@ -9,6 +9,9 @@
 namespace engine::ui {
 
 namespace {
+// How far the shadow sits below and right of the text, in the label's units.
+constexpr float kShadowOffset = 3.f;
+
 int CeilInt(float v) { return SaturateCast<int>(std::ceil(v - 1e-3f)); }
 
 float LinesHeight(size_t lines, int fontSize, int spacingY) {
@@ -150,6 +153,13 @@ void Label::Emit(DrawList& list, const DrawCommand& base) {
   if (a == Alignment::Automatic) a = f.x == 0 ? Alignment::Left : f.x == 1 ? Alignment::Right : Alignment::Center;
   c.align = a == Alignment::Left ? TextAlign::Left : a == Alignment::Right ? TextAlign::Right : TextAlign::Center;
   c.valign = f.y == 1 ? TextVAlign::Top : f.y == 0 ? TextVAlign::Bottom : TextVAlign::Middle;
+  if (m_shadow.a > 0) {
+    DrawCommand s = c;
+    const Vec2 offset = Vec2{kShadowOffset, -kShadowOffset} * c.textScale;
+    for (Vec2& corner : s.corners) corner = corner + offset;
+    s.color = {m_shadow.r, m_shadow.g, m_shadow.b, m_shadow.a * c.color.a};
+    list.Add(std::move(s));
+  }
   list.Add(std::move(c));
 }
 

@@ -33,6 +33,10 @@ class Label : public Widget {
   void SetMultiLine(bool m);
   int maxLineCount() const { return m_maxLineCount; }  // 0: no limit
   void SetMaxLineCount(int n);
+  // A copy of the text drawn under it, a little down and right, in this colour (its alpha
+  // times the label's); alpha 0 draws none. It keeps a bright text readable on any ground.
+  Color shadow() const { return m_shadow; }
+  void SetShadow(Color c) { m_shadow = c; }
 
   void SetWidth(int w) override;
   void SetHeight(int h) override;
@@ -58,6 +62,7 @@ class Label : public Widget {
   int m_spacingY = 0;
   bool m_multiLine = true;
   int m_maxLineCount = 0;
+  Color m_shadow{0, 0, 0, 0};
 
   bool m_dirty = true;
   std::string m_processed;

@@ -6,6 +6,7 @@
 #include "engine/core/handle.h"
 #include "engine/ui/action_list.h"
 #include "engine/ui/pointer_handler.h"
+#include "engine/ui/widget.h"
 
 namespace engine::ui {
 

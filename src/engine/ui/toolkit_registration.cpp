@@ -67,6 +67,7 @@ void RegisterToolkitComponents() {
     r.Setter("spacingY", &Label::SetSpacingY);
     r.Setter("multiLine", &Label::SetMultiLine);
     r.Setter("maxLines", &Label::SetMaxLineCount);
+    r.Setter("shadow", &Label::SetShadow);
   });
   ComponentRegistry::Register<BoxCollider>("BoxCollider", [](TypeBuilder<BoxCollider>& r) {
     r.Setter("center", &BoxCollider::SetCenter);

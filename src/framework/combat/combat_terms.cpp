@@ -5,7 +5,7 @@
 #include "data/data_manager.h"
 #include "data/orv_status.h"
 #include "engine/skeleton/skeleton_animation.h"
-#include "engine/ui/widget.h"  // before the slider, whose inline setters need it
+#include "engine/ui/widget.h"
 #include "engine/ui/slider.h"
 
 namespace combat {
@@ -46,6 +46,11 @@ void PlayAnimation(engine::SkeletonAnimation* animation, const char* name, bool 
 void PlayEffect(DefineEnum::EffectType type, engine::Vec3 localPosition) {
   const DataManager* dm = DataManager::instance();
   if (const auto effects = dm ? dm->BattlePorts.effects.lock() : nullptr) effects->PlayEffect(type, localPosition);
+}
+
+void AttachEffect(DefineEnum::EffectType type, engine::GameObject* fighter) {
+  const DataManager* dm = DataManager::instance();
+  if (const auto effects = dm ? dm->BattlePorts.effects.lock() : nullptr) effects->PlayEffect(type, fighter, fighter);
 }
 
 void ShowHp(engine::ui::Slider* slider, const OrvStatus& stat) {

@@ -9,6 +9,7 @@ class DataManager;
 class OrvStatus;
 
 namespace engine {
+class GameObject;
 class SkeletonAnimation;
 namespace ui {
 class Slider;
@@ -35,6 +36,8 @@ void PlayAnimation(engine::SkeletonAnimation* animation, const char* name, bool 
 // An effect of the battle layer at a local position, through the effect manager the fighters
 // use; none while it is absent.
 void PlayEffect(DefineEnum::EffectType type, engine::Vec3 localPosition);
+// An effect attached to a fighter (the hero's run dust, a monster's marks).
+void AttachEffect(DefineEnum::EffectType type, engine::GameObject* fighter);
 // An HP bar's value: HP / maximum (0 for no maximum); nothing without a slider.
 void ShowHp(engine::ui::Slider* slider, const OrvStatus& stat);
 

@@ -5,7 +5,7 @@
 namespace battle_sound {
 
 void Play(const DataManager& dm, OrvSound::eSound sound, float volume, float pitch) {
-  if (auto player = dm.BattlePorts.sound.lock()) player->PlaySound(static_cast<int32_t>(sound), false, volume, pitch);
+  if (auto player = dm.BattlePorts.sound.lock()) player->PlaySound(OrvSound::ToIndex(sound), false, volume, pitch);
 }
 
 }  // namespace battle_sound

@@ -33,6 +33,9 @@ inline constexpr std::array<const char*, kSoundCount> kSoundFileName = {
     "sound/SFX_Song_02", "sound/SFX_Spawn_01", "sound/SFX_Buff_03", "sound/SFX_Charge_02",
     "sound/SFX_Explode_10", "sound/SFX_Explode_11", "sound/SFX_Boost_01", "sound/Count"};
 
+// The number a sound goes by where sounds are passed as plain numbers (the sound ports).
+inline constexpr int32_t ToIndex(eSound s) { return static_cast<int32_t>(s); }
+
 // An index with a clip (0 to 33).
 inline constexpr bool IsSoundIndex(eSound s) {
   return static_cast<int32_t>(s) >= 0 && static_cast<int32_t>(s) < kSoundCount;

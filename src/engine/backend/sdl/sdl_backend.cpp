@@ -10,6 +10,7 @@
 #include "engine/backend/sdl/sdl_painter.h"
 #include "engine/backend/sdl/sdl_runtime_dir.h"
 #include "engine/backend/sdl/sdl_screenshot.h"
+#include "engine/core/application.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/saturate.h"
@@ -69,7 +70,7 @@ bool SdlBackend::Init(std::string* error) {
   int h = 960;
   if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.h > 0) h = std::clamp(mode.h * 85 / 100, 480, 1280);
   const int w = h * 720 / 1280;
-  m_window = SDL_CreateWindow("Quillbarrow", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+  m_window = SDL_CreateWindow(Application::Title().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!m_window) {
     if (error) *error = std::string("cannot open a window (") + SDL_GetError() + ")";

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/core/application.h"
+
 namespace engine {
 
 namespace {
@@ -23,12 +25,13 @@ void EnsureRuntimeDir() {
   std::filesystem::path tmp = std::filesystem::temp_directory_path(ec);
   if (ec) tmp = "/tmp";
   // One folder per user, reused across runs; when it cannot be trusted, a fresh one.
-  const std::string dir = (tmp / ("quillbarrow-runtime-" + std::to_string(getuid()))).string();
+  const std::string name = Application::FolderName() + "-runtime-";
+  const std::string dir = (tmp / (name + std::to_string(getuid()))).string();
   if (mkdir(dir.c_str(), 0700) == 0 || PrivateFolder(dir)) {
     setenv("XDG_RUNTIME_DIR", dir.c_str(), 0);
     return;
   }
-  std::string fresh = (tmp / "quillbarrow-runtime-XXXXXX").string();
+  std::string fresh = (tmp / (name + "XXXXXX")).string();
   if (mkdtemp(fresh.data())) setenv("XDG_RUNTIME_DIR", fresh.c_str(), 0);
 }
 

@@ -28,6 +28,11 @@ class IHudEffects {
                           engine::GameObject* /*Target*/) {}
   // An effect placed at a local position of the battle layer.
   virtual void PlayEffect(DefineEnum::EffectType /*type*/, engine::Vec3 /*Target*/) {}
+  // The freeze mark over the monster `parent`, following it; the monster keeps the mark
+  // and may destroy it early. Null when nothing was shown.
+  virtual engine::GameObject* PlayEffects(DefineEnum::EffectType /*type*/, engine::GameObject* /*parent*/) {
+    return nullptr;
+  }
   // A monster's skill words (the text of a text key) over `parent`.
   virtual void SkillUseTextEffect(DefineEnum::EffectType /*type*/, engine::GameObject* /*parent*/,
                                   const std::string& /*text*/, bool /*Critical*/) {}

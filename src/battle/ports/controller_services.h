@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "data/define_enum.h"
+#include "data/ports/platform_services.h"
 #include "data/ports/progress_ports.h"
 #include "data/tables/table_load_result.h"
 #include "engine/core/math.h"
@@ -26,21 +27,6 @@ class Template;
 }  // namespace engine
 
 namespace battle {
-
-// Sound numbers of the battle (the sound manager's table).
-namespace sound {
-inline constexpr int32_t SFX_Button_Press = 20;
-inline constexpr int32_t SFX_Buff_02 = 19;
-inline constexpr int32_t SFX_Recovery_02 = 25;
-inline constexpr int32_t SFX_Song_02 = 26;
-inline constexpr int32_t SFX_Buff_03 = 28;
-inline constexpr int32_t SFX_Charge_02 = 29;
-inline constexpr int32_t SFX_Explode_10 = 30;
-inline constexpr int32_t SFX_Boost_01 = 32;
-inline constexpr int32_t Count = 33;
-inline constexpr int32_t GameBGM = 1;
-inline constexpr int32_t GameBGM2 = 2;
-}  // namespace sound
 
 class IPopups {
  public:
@@ -130,16 +116,8 @@ class IStoryPlayer {
   virtual bool PlayStory(int32_t scenario) = 0;
 };
 
-class IAds {
- public:
-  virtual ~IAds() = default;
-  // Plays a rewarded video; the callback gets true once per completed view. False when
-  // the service refused at once (it shows its own failure text).
-  virtual bool ShowAd(std::function<void(bool)> callback) = 0;
-  virtual void SetInterstitialFlag(bool flag) = 0;
-  virtual void InterstitialShow() = 0;
-  virtual void ChangeBottomBannerState(bool shown) = 0;
-};
+// Advertising as the platform services offer it to every screen.
+using IAds = data::IAdvertising;
 
 class ISocial {
  public:

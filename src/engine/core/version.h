@@ -1,4 +1,0 @@
-#pragma once
-namespace engine {
-inline constexpr const char* kGameName = "quillbarrow";
-}
