@@ -2,13 +2,13 @@
 // moving chains on, refreshing them after a load, titles and the banner.
 #include "data/data_manager.h"
 #include "data/ledger_log.h"
+#include "data/sound_numbers.h"
 #include "engine/core/saturate.h"
 
 using namespace DefineEnum;
 
 namespace {
 
-constexpr int32_t kAchievementSound = 16;  // achievement_complete
 constexpr float kAchievementSoundVolume = 0.6f;
 constexpr float kAchievementStreamGap = 0.1f;
 
@@ -238,5 +238,5 @@ void DataManager::StartAchievementPop(const std::string& text) {
   // Dropped, not queued, while another banner shows.
   if (AchievementPopFlag) return;
   if (auto hud = ProgressPorts.hud.lock()) hud->StartAchievementPop(text);
-  if (auto sound = BattlePorts.sound.lock()) sound->PlaySound(kAchievementSound, false, kAchievementSoundVolume, 1.f);
+  if (auto sound = BattlePorts.sound.lock()) sound->PlaySound(OrvSound::ToIndex(OrvSound::eSound::achievement_complete), false, kAchievementSoundVolume, 1.f);
 }

@@ -9,6 +9,7 @@
 #include "data/data_manager.h"
 #include "data/ledger_log.h"
 #include "data/ports/drop_objects.h"
+#include "data/sound_numbers.h"
 #include "engine/core/object.h"
 #include "engine/core/saturate.h"
 #include "engine/core/time.h"
@@ -20,8 +21,6 @@ using namespace DefineEnum;
 namespace {
 
 // Sound numbers and volume of the drops.
-constexpr int32_t kSoundGoldBig = 13;
-constexpr int32_t kSoundGoldSmall = 14;
 constexpr float kDropSoundVolume = 0.2f;
 
 constexpr engine::Vec3 kCoinScale{0.18f, 0.18f, 0.f};
@@ -68,7 +67,8 @@ struct CoinDrop {
 };
 
 void DropCoins(DataManager& dm, const CoinDrop& drop) {
-  PlaySound(dm, drop.bonusPool || drop.boss ? kSoundGoldSmall : kSoundGoldBig, kDropSoundVolume);
+  const OrvSound::eSound sound = drop.bonusPool || drop.boss ? OrvSound::eSound::gold_small : OrvSound::eSound::gold_big;
+  PlaySound(dm, OrvSound::ToIndex(sound), kDropSoundVolume);
   const data::CoinSplit split = data::SplitCoins(drop.gold);
   for (int32_t i = 0; i < split.count; ++i) {
     const auto coin = drop.bonusPool ? dm.GetNowBonusCoin() : dm.GetNowCoin();

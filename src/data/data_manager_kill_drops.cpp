@@ -5,13 +5,13 @@
 #include "data/combat_rules.h"
 #include "data/common_header.h"
 #include "data/data_manager.h"
+#include "data/sound_numbers.h"
 #include "engine/core/random.h"
 
 using namespace DefineEnum;
 
 namespace {
 
-constexpr int32_t kSoundItemDrop = 11;
 constexpr float kItemDropVolume = 0.6f;
 
 // The five rune rolls, in the order they are drawn.
@@ -24,7 +24,7 @@ constexpr std::array<std::pair<RuneType, int32_t>, 5> kRuneChances{{
 }};
 
 void PlayItemDrop(const DataManager& dm) {
-  if (auto player = dm.BattlePorts.sound.lock()) player->PlaySound(kSoundItemDrop, false, kItemDropVolume, 1.f);
+  if (auto player = dm.BattlePorts.sound.lock()) player->PlaySound(OrvSound::ToIndex(OrvSound::eSound::item_drop), false, kItemDropVolume, 1.f);
 }
 
 }  // namespace

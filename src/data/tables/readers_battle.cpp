@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "data/tables/data_tables.h"
+#include "data/tables/table_columns.h"
 #include "data/tables/table_reading.h"
 
 namespace data {
@@ -10,40 +11,6 @@ namespace {
 
 using namespace DefineStruct;
 using DefineEnum::MonsterType;
-
-template <class AttType>
-void ParseMonsterFields(RowCursor& c, MonsterStatFields<AttType>& m) {
-  m.nIndex = c.Int();
-  m.eType = static_cast<MonsterType>(c.Int());
-  m.nAtt = c.Int();  // sign-extended where the record is 64-bit
-  m.fAttSpeed = c.Frac();
-  m.fCoolTime = c.Frac();
-  m.nHp = c.Int();
-  m.nDef = c.Int();
-  m.nCtp = c.Int();
-  m.nCt = c.Int();
-  m.nDex = c.Int();
-  m.nMove = c.Frac();
-  m.nMoveAniSpeed = c.Frac();
-  m.nDropItemIndex = c.Int();
-  m.nDropItemCount = c.Int();
-  m.nDropItemPercent = c.Int();
-  m.nGoldMin = c.Int();
-  m.nGoldMax = c.Int();
-  m.nShowMin = c.Int();
-  m.nShowMax = c.Int();
-  m.fMonsterScale = c.Frac();
-  m.strMonsterName = c.Str();
-  m.strPrefabName = c.Str();
-  m.strPrefabSkinName = c.Str();
-  m.strMissilePrefabName = c.Str();
-  m.strComment = c.Str();
-  m.strMonsterMent = c.Str();
-  m.strHeroMent = c.Str();
-  m.AttRevisionValue = c.Frac();
-  m.HpRevisionValue = c.Frac();
-  m.GoldRevisionValue = c.Frac();
-}
 
 // Monster kinds run from SmallDevils (-1) to SwordClear (23); any other value has no
 // behaviour to run.
@@ -56,47 +23,17 @@ void CheckMonsterKinds(const char* name, const std::vector<Row>& rows, TableLoad
   }
 }
 
-M2 ParseRange(RowCursor& c) {
-  M2 m;
-  m.Min = c.Int();
-  m.Max = c.Int();
-  return m;
-}
-
-void ParseSteps(RowCursor& c, std::array<int32_t, 6>& steps) {
-  for (int32_t& s : steps) s = c.Int();
-}
-
 }  // namespace
 
 void DataTables::ReadHeroData(const ResourceLoader& load, TableLoadResult& result) {
-  auto rows = ParseTableRows<HeroStat>(load, "Hero", result, [](RowCursor& c) {
-    HeroStat h;
-    h.nIndex = c.Int();
-    h.nLevel = c.Int();
-    h.nAtt = c.Int();
-    h.nSwordEnergyAtt = c.Int();
-    h.fAttSpeed = c.Frac();
-    h.fCoolTime = c.Frac();
-    h.nHp = c.Int();
-    h.nDef = c.Int();
-    h.nCtPower = c.Frac();
-    h.nCtPercent = c.Int();
-    h.nDex = c.Int();
-    h.nHeal = c.Int();
-    return h;
-  });
+  auto rows = ParseTableRows<HeroStat>(load, "Hero", result, ReadColumns<HeroStat>);
   if (!rows) return;
   RequireRows("Hero", rows->size(), 1, "the hero's base stats are row 0", result);
   vHeroStat.insert(vHeroStat.end(), rows->begin(), rows->end());
 }
 
 void DataTables::ReadMonsterData(const ResourceLoader& load, TableLoadResult& result) {
-  auto rows = ParseTableRows<MonsterStat>(load, "Monster", result, [](RowCursor& c) {
-    MonsterStat m;
-    ParseMonsterFields(c, m);
-    return m;
-  });
+  auto rows = ParseTableRows<MonsterStat>(load, "Monster", result, ReadColumns<MonsterStat>);
   if (!rows) return;
   RequireRows("Monster", rows->size(), kMonsterRowsPerTier, "one full tier; later tiers are built from it", result);
   CheckMonsterKinds("Monster", *rows, result);
@@ -108,15 +45,7 @@ void DataTables::ReadMonsterData(const ResourceLoader& load, TableLoadResult& re
 }
 
 void DataTables::ReadWaveData(const ResourceLoader& load, TableLoadResult& result) {
-  auto rows = ParseTableRows<WaveData>(load, "Wave", result, [](RowCursor& c) {
-    WaveData w;
-    w.nIndex = c.Int();
-    w.nWave = c.Int();
-    w.nMonsterIndex = c.Int();
-    w.eStrongType = static_cast<DefineEnum::MonsterStrongType>(c.Int());
-    w.fCreateTime = c.Frac();
-    return w;
-  });
+  auto rows = ParseTableRows<WaveData>(load, "Wave", result, ReadColumns<WaveData>);
   if (!rows) return;
   for (size_t r = 0; r < rows->size(); ++r) {
     const WaveData& w = (*rows)[r];
@@ -207,18 +136,8 @@ void DataTables::ReadEquipmentData(const ResourceLoader& load, TableLoadResult& 
 }
 
 void DataTables::ReadBossMonsterData(const ResourceLoader& load, TableLoadResult& result) {
-  auto rows = ParseTableRows<WorldBossMonsterInfo>(load, "WorldBossMonster", result, [](RowCursor& c) {
-    WorldBossMonsterInfo b;
-    ParseMonsterFields(c, b);
-    b.nNeedTicketValue = c.Int();
-    for (M2* m : {&b.WeaponMaterial, &b.ArmorMaterial, &b.ShieldMaterial, &b.HelmetMaterial, &b.SRune, &b.CRune,
-                  &b.ERune, &b.ARune, &b.HRune, &b.Gold, &b.MagicStone})
-      *m = ParseRange(c);
-    ParseSteps(c, b.CrayzyStep);
-    ParseSteps(c, b.RewardStep);
-    ParseSteps(c, b.TimeStep);
-    return b;
-  });
+  auto rows =
+      ParseTableRows<WorldBossMonsterInfo>(load, "WorldBossMonster", result, ReadColumns<WorldBossMonsterInfo>);
   if (!rows) return;
   RequireRows("WorldBossMonster", rows->size(), 1, "boss stage 1 is row 0", result);
   CheckMonsterKinds("WorldBossMonster", *rows, result);

@@ -1,5 +1,7 @@
 #include "data/tables/table_schema.h"
 
+#include "data/tables/table_columns.h"
+
 namespace data {
 
 namespace {
@@ -17,40 +19,6 @@ Columns IntArray(const std::string& name, int n) {
   Columns out;
   for (int i = 0; i < n; ++i) out.push_back({name + "[" + std::to_string(i) + "]", I});
   return out;
-}
-
-// A Min/Max pair of the boss reward ranges.
-Columns Range(const std::string& name) { return {{name + ".Min", I}, {name + ".Max", I}}; }
-
-// The 30 monster columns, shared by the monster table and the boss table.
-Columns MonsterColumns() {
-  return {{"nIndex", I},           {"eType", I},
-          {"nAtt", I},             {"fAttSpeed", F},
-          {"fCoolTime", F},        {"nHp", I},
-          {"nDef", I},             {"nCtp", I},
-          {"nCt", I},              {"nDex", I},
-          {"nMove", F},            {"nMoveAniSpeed", F},
-          {"nDropItemIndex", I},   {"nDropItemCount", I},
-          {"nDropItemPercent", I}, {"nGoldMin", I},
-          {"nGoldMax", I},         {"nShowMin", I},
-          {"nShowMax", I},         {"fMonsterScale", F},
-          {"strMonsterName", S},   {"strPrefabName", S},
-          {"strPrefabSkinName", S}, {"strMissilePrefabName", S},
-          {"strComment", S},       {"strMonsterMent", S},
-          {"strHeroMent", S},      {"AttRevisionValue", F},
-          {"HpRevisionValue", F},  {"GoldRevisionValue", F}};
-}
-
-Columns BossColumns() {
-  Columns c = MonsterColumns();
-  c.push_back({"nNeedTicketValue", I});
-  for (const char* r : {"WeaponMaterial", "ArmorMaterial", "ShieldMaterial", "HelmetMaterial", "SRune", "CRune",
-                        "ERune", "ARune", "HRune", "Gold", "MagicStone"})
-    Append(c, Range(r));
-  Append(c, IntArray("CrayzyStep", 6));
-  Append(c, IntArray("RewardStep", 6));
-  Append(c, IntArray("TimeStep", 6));
-  return c;
 }
 
 Columns StoryInfoColumns() {
@@ -73,20 +41,9 @@ TableSchema Make(const std::string& name, Columns columns, const std::string& so
 
 std::vector<TableSchema> BuildSchemas() {
   std::vector<TableSchema> s;
-  s.push_back(Make("Hero", {{"nIndex", I},
-                            {"nLevel", I},
-                            {"nAtt", I},
-                            {"nSwordEnergyAtt", I},
-                            {"fAttSpeed", F},
-                            {"fCoolTime", F},
-                            {"nHp", I},
-                            {"nDef", I},
-                            {"nCtPower", F},
-                            {"nCtPercent", I},
-                            {"nDex", I},
-                            {"nHeal", I}}));
-  s.push_back(Make("Monster", MonsterColumns()));
-  s.push_back(Make("Wave", {{"nIndex", I}, {"nWave", I}, {"nMonsterIndex", I}, {"eStrongType", I}, {"fCreateTime", F}}));
+  s.push_back(Make("Hero", ColumnsOf<DefineStruct::HeroStat>()));
+  s.push_back(Make("Monster", ColumnsOf<DefineStruct::MonsterStat>()));
+  s.push_back(Make("Wave", ColumnsOf<DefineStruct::WaveData>()));
   s.push_back(Make("Tip", {{"nIndex", I}, {"strTextCode", S}}));
   s.push_back(Make("Hero_Upgrade", {{"nIndex", I},
                                     {"nAttValue", I},
@@ -154,7 +111,7 @@ std::vector<TableSchema> BuildSchemas() {
                                       {"eMissionRewardType", I},
                                       {"nMissionRewardValue", I}},
                    "Missions"));
-  s.push_back(Make("WorldBossMonster", BossColumns()));
+  s.push_back(Make("WorldBossMonster", ColumnsOf<DefineStruct::WorldBossMonsterInfo>()));
   s.push_back(Make("Fairy_Upgrade", {{"nIndex", I},
                                      {"nFairyType", I},
                                      {"nFairySkillType", I},
