@@ -1,9 +1,11 @@
 #include "app/title_services.h"
 
+#include "data/data_manager.h"
 #include "engine/core/log.h"
 #include "services/native_manager.h"
 #include "services/network_manager.h"
 #include "services/web_requests.h"
+#include "services/web_requests_port.h"
 
 namespace app {
 
@@ -26,6 +28,12 @@ class TitleServices : public data::ITitleServices {
 
 }  // namespace
 
-std::shared_ptr<data::ITitleServices> MakeTitleServices() { return std::make_shared<TitleServices>(); }
+std::shared_ptr<data::ITitleServices> MakeTitleServices() {
+  // The screens' web API port lives as long as the program; the game-state object, made by
+  // the logo scene, takes it here.
+  static const auto web = std::make_shared<OrvNetwork::WebRequestsPort>();
+  if (DataManager* dm = DataManager::instance()) dm->PlatformPorts.web = web;
+  return std::make_shared<TitleServices>();
+}
 
 }  // namespace app

@@ -7,6 +7,7 @@
 
 namespace app {
 
+// Also hands the screens' web API port to the game-state object.
 std::shared_ptr<data::ITitleServices> MakeTitleServices();
 
 }  // namespace app

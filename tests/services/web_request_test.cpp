@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/time.h"
+#include "services/web_requests_port.h"
 #include "web_fixture.h"
 
 namespace {
@@ -142,6 +143,44 @@ TEST_F(WebApiTest, AnOversizedReplyIsAFailure) {
   ASSERT_TRUE(RunUntilReal([&] { return r->calls > 0; }));
   EXPECT_EQ(r->code, -1);
   EXPECT_EQ(r->result, "");
+}
+
+}  // namespace
+
+namespace {
+
+class ScreenRequest : public data::IWebRequest {
+ public:
+  std::string GetURL() const override { return "sign/coupon"; }
+  std::string Request() const override { return R"({"CouponCode":"X"})"; }
+  void Receive(int nResultCode, const std::string& strResult, const std::string&) override {
+    ++calls;
+    code = nResultCode;
+    result = strResult;
+  }
+  int calls = 0, code = 99;
+  std::string result;
+};
+
+// The screens' port sends to the web API's base address plus the request's path.
+TEST_F(WebApiTest, TheScreensPortSendsThroughTheManager) {
+  server.Script("sign/coupon", {200, R"({"result":-2})"});
+  OrvNetwork::WebRequestsPort port;
+  auto r = std::make_shared<ScreenRequest>();
+  port.Web_Request(r);
+  ASSERT_TRUE(RunUntilReal([&] { return r->calls > 0; }));
+  EXPECT_EQ(r->code, 0);
+  EXPECT_EQ(r->result, R"({"result":-2})");
+  const auto requests = server.Requests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].strPath, "sign/coupon");
+  EXPECT_EQ(requests[0].strBody, R"({"CouponCode":"X"})");
+
+  reach->reachable = false;
+  auto offline = std::make_shared<ScreenRequest>();
+  port.Web_Request(offline);
+  EXPECT_EQ(offline->calls, 1);
+  EXPECT_EQ(offline->code, -1);
 }
 
 }  // namespace
