@@ -17,9 +17,22 @@ void ExitPopup::InitializePopup() {
   popups::SetLabelText(ExitCancelLabel, "Popup_Coupon_Cancel");
 }
 
+namespace {
+
+// Banner calls are skipped while no advertising service has come up (the title scene).
+void BottomBanner(bool shown) {
+  const DataManager* dm = framework::ExistingDataManager();
+  if (const auto ads = dm ? dm->PlatformPorts.ads.lock() : nullptr) ads->ChangeBottomBannerState(shown);
+}
+
+}  // namespace
+
+void ExitPopup::StartPopup() { BottomBanner(true); }
+
 void ExitPopup::OKButtonClick() { OrvModel::OrvUtil::Quit(); }
 
 void ExitPopup::CancelButtonClick() {
+  BottomBanner(false);
   if (DataManager* dm = framework::ExistingDataManager()) dm->GamePause(false);
   ClosePopup();
 }

@@ -16,8 +16,8 @@ class ExitPopup : public OrvPopup::PopupBase {
   engine::Handle<engine::ui::Label> ExitCancelLabel;
 
   void InitializePopup() override;
-  // The bottom banner would show here; no advertising component exists to show it.
-  void StartPopup() override {}
+  // The bottom banner shows while the confirmation is open (when advertising exists).
+  void StartPopup() override;
 
   void OKButtonClick();
   void CancelButtonClick();

@@ -10,6 +10,7 @@
 #include "popups/app_update_popup.h"
 #include "popups/backup_load_popup.h"
 #include "popups/exit_popup.h"
+#include "data/ports/platform_services.h"
 
 namespace {
 
@@ -122,6 +123,30 @@ TEST_F(ConfirmationTest, BackupCloseChangesNothing) {
   Click("BackupLoadPopup(Clone)/Window/CloseButton");
   EXPECT_FALSE(dm->m_bBackupFileLoadFlag);
   EXPECT_EQ(pm->PopupOpenCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+class RecordingAds : public data::IAdvertising {
+ public:
+  bool ShowAd(AdsResultCallback) override { return false; }
+  void SetInterstitialFlag(bool) override {}
+  void InterstitialShow() override {}
+  void ChangeBottomBannerState(bool shown) override { banner.push_back(shown); }
+  std::vector<bool> banner;
+};
+
+TEST_F(ConfirmationTest, TheQuitConfirmationShowsTheBannerWhileOpenWhenAdvertisingExists) {
+  ASSERT_TRUE(Open<ExitPopup>(PopupType::ExitPopup));  // none yet: nothing to call
+  Click("ExitPopup(Clone)/Window/CancelButton");
+  const auto ads = std::make_shared<RecordingAds>();
+  dm->PlatformPorts.ads = ads;
+  ASSERT_TRUE(Open<ExitPopup>(PopupType::ExitPopup));
+  EXPECT_EQ(ads->banner, std::vector<bool>{true});
+  Click("ExitPopup(Clone)/Window/CancelButton");
+  EXPECT_EQ(ads->banner, (std::vector<bool>{true, false}));
 }
 
 }  // namespace
