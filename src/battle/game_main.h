@@ -9,8 +9,10 @@
 // step), game_main_loop.cpp (fixed and frame step), game_main_wave_init.cpp (wave set-up
 // and unlocks), game_main_single.cpp (normal-mode update, clear animation, wave title and
 // buttons), game_main_wave_end.cpp (the wave-end routine), game_main_spawn.cpp (spawning),
-// game_main_revival.cpp (revival and buff buttons, curtains) and game_main_pending.cpp
-// (what the neighbouring battle features will fill).
+// game_main_revival.cpp (revival and buff buttons, curtains), game_main_touch.cpp,
+// game_main_buffs.cpp and game_main_ai.cpp (touch and automatic combat, the automatic
+// player), game_main_skills.cpp (the skill buttons) and game_main_pending.cpp (what the
+// neighbouring battle features will fill).
 #include <cstdint>
 #include <memory>
 #include <optional>

@@ -1,6 +1,5 @@
 // Operations of the battle controller that belong to neighbouring battle features (boss
-// stage, touch and automatic combat, skill buttons, treasure chest, heads-up texts and
-// tabs, side routines). Until those land they do the least the wave cycle relies on; each
+// stage, buff buttons, treasure chest, heads-up texts and tabs, side routines). Until those land they do the least the wave cycle relies on; each
 // feature replaces its part of this file.
 #include "battle/game_main.h"
 
@@ -18,47 +17,6 @@ namespace battle {
 
 // Boss stage: nothing enters it yet (the boss stage list opens it).
 void GameMain::BossUpdate() {}
-
-// Buff switches: a fairy's automatic ability keeps its action on whatever the buff says.
-void GameMain::AutoAttackBuff(bool flag) {
-  if (DM && DM->GetFairyAbility(FairyType::Attaker, FairyAbilityType::AutoAttack) != 0.f) {
-    AutoAttackTime = 0.01f;
-    AutoAttackFlag = true;
-    return;
-  }
-  if (flag) {
-    if (!AutoAttackFlag) AutoAttackTime = 0.1f;
-    AutoAttackFlag = true;
-    return;
-  }
-  AutoAttackTime = 0.f;
-  AutoAttackFlag = false;
-  if (engine::SkeletonAnimation* fairy = FairyAnimation(FairyType::Attaker).get()) {
-    const HeroObject* hero = Hero.get();
-    const CharacterState s = hero ? hero->stat().CharacterState() : CharacterState::NONE;
-    const bool dead = s == CharacterState::DYING || s == CharacterState::DIE;
-    fairy->SetAnimationName(hero && hero->isMoving() ? "running" : dead ? "dead" : "waiting");
-  }
-}
-
-void GameMain::AutoHealBuff(bool flag) {
-  if (DM && DM->GetFairyAbility(FairyType::Healer, FairyAbilityType::AutoHeal) != 0.f) {
-    AutoHealTime = 0.1f;
-    AutoHealFlag = true;
-    return;
-  }
-  if (flag && AutoHealFlag) return;
-  AutoHealTime = flag ? 0.1f : 0.f;
-  AutoHealFlag = flag;
-}
-
-void GameMain::AccSpeedBuff(bool flag) {
-  if (!DM) return;
-  // While paused only the speed to resume at changes, so that the pause holds.
-  const float speed = flag ? 2.0f : 1.2f;
-  DM->GameSpeedBackup = speed;
-  if (!DM->m_bGamePause) DM->GameSpeed = speed;
-}
 
 // Buff buttons: their time labels and the bubbles that offer to extend a buff.
 bool GameMain::SetBuffButtonTimeLabel(StoreBuffType type, std::string_view text) {

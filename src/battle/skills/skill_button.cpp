@@ -1,5 +1,7 @@
 #include "battle/skills/skill_button.h"
 
+#include <utility>
+
 #include "framework/combat/combat_terms.h"
 #include "battle/game_main.h"
 #include "battle/hero_object.h"
@@ -53,10 +55,15 @@ void SkillButton::Update() {
     SetFill(m_fCoolTime > 0.f ? 1.f - m_fNowCoolTime / m_fCoolTime : 0.f);
     if (m_fNowCoolTime > m_fCoolTime) m_fNowCoolTime = m_fCoolTime;
     const float rest = m_fCoolTime > 0.f ? m_fCoolTime - m_fNowCoolTime : 0.f;
-    if (engine::ui::Label* label = SkillCoolTimeLabel.get())
-      label->SetText(CoolTimeText.empty() ? TimeText(format, rest) : CoolTimeText + "\n" + TimeText(format, rest));
+    const auto seconds = static_cast<int32_t>(rest);
+    // The text changes once a second, so it is made only then.
+    if (seconds != m_nShownSeconds) {
+      m_nShownSeconds = seconds;
+      if (engine::ui::Label* label = SkillCoolTimeLabel.get())
+        label->SetText(CoolTimeText.empty() ? TimeText(format, rest) : CoolTimeText + "\n" + TimeText(format, rest));
+    }
     const auto it = dm->vSkillUsedInfo.find(m_nSkillIndex);
-    if (it != dm->vSkillUsedInfo.end() && it->second) it->second->nWaitTime = static_cast<int32_t>(rest);
+    if (it != dm->vSkillUsedInfo.end() && it->second) it->second->nWaitTime = seconds;
   } else if (m_eSkillCollTimeState == SkillCollTimeType::End) {
     m_fNowCoolTime = 0.f;
     ShowTimeLabel(false);
@@ -108,10 +115,15 @@ void SkillButton::SuperAttack(int32_t index) {
   DataManager* dm = DM();
   if (dm && index >= 0 && static_cast<size_t>(index) < dm->m_vHeroSkillData.size() && dm->m_vHeroSkillData[static_cast<size_t>(index)])
     dm->m_vHeroSkillData[static_cast<size_t>(index)]->bSkillUseFlag = true;
-  CoolTimeText = Text("SkillButtonUseText2");
+  SetCoolTimeText(Text("SkillButtonUseText2"));
 }
 
 // ---- Helpers ----
+
+void SkillButton::SetCoolTimeText(std::string text) {
+  CoolTimeText = std::move(text);
+  m_nShownSeconds = -1;
+}
 
 float SkillButton::Fill() const {
   const engine::ui::Sprite* overlay = SkillCoolTimeSprite.get();

@@ -72,6 +72,8 @@ class SkillButton : public engine::Component {
   std::string format = "{0:d2}:{1:d2}";
   DefineEnum::SkillCollTimeType m_eSkillCollTimeState = DefineEnum::SkillCollTimeType::None;
   std::string CoolTimeText;
+  // The phase text, shown afresh with the time on the next frame.
+  void SetCoolTimeText(std::string text);
 
   // The overlay's fill (0 without an overlay).
   float Fill() const;
@@ -79,6 +81,9 @@ class SkillButton : public engine::Component {
   static std::string TimeText(const std::string& format, float seconds);
 
  private:
+  // The whole seconds the time label shows now (-1: to be written).
+  int32_t m_nShownSeconds = -1;
+
   engine::Routine ShootSkillAfterCoolTime(int32_t index, float endTime, float AfterTime);
   engine::Routine ShootSkill(int32_t index, float endTime);
   engine::Routine SuperSkillUseWaitTime(int32_t index, float AfterTime);

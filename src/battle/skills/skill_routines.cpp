@@ -31,13 +31,13 @@ void SkillButton::StartCoolDown(float length) {
   CoolDownLook(length);
   m_fNowCoolTime = 0.f;
   m_fCoolTime = length;
-  CoolTimeText = Text("SkillButtonUseText3");
+  SetCoolTimeText(Text("SkillButtonUseText3"));
 }
 
 engine::Routine SkillButton::ShootSkillAfterCoolTime(int32_t /*index*/, float endTime, float AfterTime) {
   SetSaved(SkillUseDataSaveState::Using);
   m_eSkillCollTimeState = SkillCollTimeType::SkillUsing;
-  CoolTimeText = Text("SkillButtonUseText1");
+  SetCoolTimeText(Text("SkillButtonUseText1"));
   ShowTimeLabel(true);
   if (engine::ui::Sprite* overlay = SkillCoolTimeSprite.get()) {
     overlay->SetFillDirection(engine::FillDirection::Radial360);
@@ -55,7 +55,7 @@ engine::Routine SkillButton::ShootSkillAfterCoolTime(int32_t /*index*/, float en
 
 engine::Routine SkillButton::ShootSkill(int32_t /*index*/, float endTime) {
   SetSaved(SkillUseDataSaveState::CoolTimeWait);
-  CoolTimeText = Text("SkillButtonUseText3");
+  SetCoolTimeText(Text("SkillButtonUseText3"));
   ShowTimeLabel(true);
   m_eSkillCollTimeState = SkillCollTimeType::SkillWaiting;
   CoolDownLook(endTime);

@@ -88,7 +88,7 @@ void SkillButton::ArmSuperAttack() {
   if (!dm) return;
   SetSkillFlag(true);
   SetFill(1.f);
-  CoolTimeText = Text("SkillButtonUseText2");
+  SetCoolTimeText(Text("SkillButtonUseText2"));
   if (engine::ui::Label* label = SkillCoolTimeLabel.get()) {
     label->SetText(CoolTimeText);
     label->gameObject()->SetActive(true);

@@ -70,37 +70,14 @@ void DataTables::ReadWaveData(const ResourceLoader& load, TableLoadResult& resul
 }
 
 void DataTables::ReadCharacterUpgradeData(const ResourceLoader& load, TableLoadResult& result) {
-  auto rows = ParseTableRows<CharacterUpgradeGold>(load, "Hero_Upgrade", result, [](RowCursor& c) {
-    CharacterUpgradeGold g;
-    g.nIndex = c.Int();
-    g.nAttValue = c.Int();
-    g.nSwordValue = c.Int();
-    g.nHpValue = c.Int();
-    g.nDefValue = c.Int();
-    g.nCtPowerValue = c.Int();
-    g.nHealValue = c.Int();
-    return g;
-  });
+  auto rows = ParseTableRows<CharacterUpgradeGold>(load, "Hero_Upgrade", result, ReadColumns<CharacterUpgradeGold>);
   if (!rows) return;
   RequireRows("Hero_Upgrade", rows->size(), 1, "upgrade prices are row 0", result);
   vCharacterUpgradeData.insert(vCharacterUpgradeData.end(), rows->begin(), rows->end());
 }
 
 void DataTables::ReadEquipmentData(const ResourceLoader& load, TableLoadResult& result) {
-  auto rows = ParseTableRows<EquipmentData>(load, "Equipment", result, [](RowCursor& c) {
-    EquipmentData e;
-    e.nIndex = c.Int();
-    e.nType = c.Int();
-    e.nTypeIndex = c.Int();
-    e.nGrade = c.Int();
-    e.nAbilityValue = c.Int();
-    e.nImageIndex = c.Str();
-    e.nMaterialsIndex = c.Int();
-    e.nMaterialNeedCount = c.Int();
-    e.nStrengthStep = c.Int();
-    e.strName = c.Str();
-    return e;
-  });
+  auto rows = ParseTableRows<EquipmentData>(load, "Equipment", result, ReadColumns<EquipmentData>);
   if (!rows) return;
   // Each slot's items form one chain 0, 1, 2, ... (the held item and its next are looked up
   // by number), and every grade has items to draw from.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/tables/data_tables.h"
+#include "data/tables/table_columns.h"
 #include "data/tables/table_reading.h"
 
 namespace data {
@@ -20,12 +21,7 @@ constexpr int32_t kGoldTargetScale = 10000;    // GetTotalGold targets are store
 }  // namespace
 
 void DataTables::ReadTipData(const ResourceLoader& load, TableLoadResult& result) {
-  auto rows = ParseTableRows<FairyTip>(load, "Tip", result, [](RowCursor& c) {
-    FairyTip t;
-    t.nIndex = c.Int();
-    t.strTextCode = c.Str();
-    return t;
-  });
+  auto rows = ParseTableRows<FairyTip>(load, "Tip", result, ReadColumns<FairyTip>);
   if (!rows) return;
   RequireRows("Tip", rows->size(), kTipRows, "15 topic tips and 15 general tips", result);
   vFairyTipInfo.insert(vFairyTipInfo.end(), rows->begin(), rows->end());
@@ -52,14 +48,7 @@ void DataTables::ReadHudleData() {
 }
 
 void DataTables::ReadStoryStepData(const ResourceLoader& load, TableLoadResult& result) {
-  auto rows = ParseTableRows<StoryStepData>(load, "Story", result, [](RowCursor& c) {
-    StoryStepData s;
-    c.Skip();
-    s.nScenarioIndex = c.Int();
-    s.strImageName = c.Str();
-    s.nPositionY = c.Int();
-    return s;
-  });
+  auto rows = ParseTableRows<StoryStepData>(load, "Story", result, ReadColumns<StoryStepData>);
   if (!rows) return;
   if (std::none_of(rows->begin(), rows->end(), [](const StoryStepData& s) { return s.nScenarioIndex == 0; }))
     ReportMissing("Story", "no pages for scenario 0, which a first start plays", result);
@@ -67,14 +56,8 @@ void DataTables::ReadStoryStepData(const ResourceLoader& load, TableLoadResult& 
 }
 
 void DataTables::ReadOnlineAchievementData(const ResourceLoader& load, TableLoadResult& result) {
-  auto rows = ParseTableRows<OnlineAchievementInfo>(load, "Online_Achievement", result, [](RowCursor& c) {
-    OnlineAchievementInfo a;
-    a.nIndex = c.Int();
-    a.eType = static_cast<DefineEnum::AchievementType>(c.Int());
-    a.strCode = c.Str();
-    a.nRewardCondition = c.Int();
-    return a;
-  });
+  auto rows =
+      ParseTableRows<OnlineAchievementInfo>(load, "Online_Achievement", result, ReadColumns<OnlineAchievementInfo>);
   if (!rows) return;
   RequireRows("Online_Achievement", rows->size(), kOnlineAchievementRows,
               "kills, waves, deaths, play time and upgrades unlock fixed rows 0-44", result);
@@ -114,47 +97,21 @@ void DataTables::ReadAchievementData(const ResourceLoader& load, TableLoadResult
 }
 
 void DataTables::ReadAchievementTitleData(const ResourceLoader& load, TableLoadResult& result) {
-  auto rows = ParseTableRows<AchievementTitleInfo>(load, "Title", result, [](RowCursor& c) {
-    AchievementTitleInfo t;
-    t.nIndex = c.Int();
-    t.nNeedAchievementCount = c.Int();
-    t.strText = c.Str();
-    return t;
-  });
+  auto rows = ParseTableRows<AchievementTitleInfo>(load, "Title", result, ReadColumns<AchievementTitleInfo>);
   if (!rows) return;
   RequireRows("Title", rows->size(), 1, "the title text falls back to row 0", result);
   vAchievementTitleInfo.insert(vAchievementTitleInfo.end(), rows->begin(), rows->end());
 }
 
 void DataTables::ReadStoryData(const ResourceLoader& load, TableLoadResult& result) {
-  auto rows = ParseTableRows<StoryInfo>(load, "Map_Change", result, [](RowCursor& c) {
-    StoryInfo s;
-    s.nIndex = c.Int();
-    for (int32_t& w : s.nWantedIndex) w = c.Int();
-    s.nWantedMaxCount = c.Int();
-    s.nBonusGold = c.Int();
-    s.nScenarioIndex = c.Int();
-    s.strTitleText = c.Str();
-    s.strText = c.Str();
-    s.strQuestText = c.Str();
-    s.strProgression = c.Str();
-    s.nPortrait = c.Int();
-    return s;
-  });
+  auto rows = ParseTableRows<StoryInfo>(load, "Map_Change", result, ReadColumns<StoryInfo>);
   if (!rows) return;
   RequireRows("Map_Change", rows->size(), kStoryRows, "chapters repeat the first 100 rows", result);
   for (const StoryInfo& s : *rows) vStoryInfo.push_back(std::make_shared<StoryInfo>(s));
 }
 
 void DataTables::ReadPlayRewardData(const ResourceLoader& load, TableLoadResult& result) {
-  auto rows = ParseTableRows<PlayRewardData>(load, "PlayReward", result, [](RowCursor& c) {
-    PlayRewardData p;
-    p.nIndex = c.Int();
-    p.nPlayTime = c.Int();
-    p.eRewardType = static_cast<DefineEnum::PlayRewardType>(c.Int());
-    p.nRewardCount = c.Int();
-    return p;
-  });
+  auto rows = ParseTableRows<PlayRewardData>(load, "PlayReward", result, ReadColumns<PlayRewardData>);
   if (!rows) return;
   RequireRows("PlayReward", rows->size(), 1, "the play-time reward shows the next row", result);
   for (size_t r = 0; r < rows->size(); ++r) {
@@ -167,15 +124,7 @@ void DataTables::ReadPlayRewardData(const ResourceLoader& load, TableLoadResult&
 }
 
 void DataTables::ReadSpecialMissionData(const ResourceLoader& load, TableLoadResult& result) {
-  auto rows = ParseTableRows<SpecialMissionInfo>(load, "SpecialMission", result, [](RowCursor& c) {
-    SpecialMissionInfo m;
-    c.Skip();
-    m.eMissionType = static_cast<DefineEnum::SpecialMissionType>(c.Int());
-    m.nMissionCompleteValue = c.Int();
-    m.eMissionRewardType = static_cast<DefineEnum::SpecialMissionRewardType>(c.Int());
-    m.nMissionRewardValue = c.Int();
-    return m;
-  });
+  auto rows = ParseTableRows<SpecialMissionInfo>(load, "SpecialMission", result, ReadColumns<SpecialMissionInfo>);
   if (!rows) return;
   RequireRows("SpecialMission", rows->size(), 1, "the mission shown after the last is row 0", result);
   for (size_t r = 0; r < rows->size(); ++r) m_vSpecialMissionList.try_emplace(static_cast<int32_t>(r), (*rows)[r]);

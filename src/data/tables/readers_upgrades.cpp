@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "data/tables/data_tables.h"
+#include "data/tables/table_columns.h"
 #include "data/tables/table_reading.h"
 
 namespace data {
@@ -18,18 +19,7 @@ constexpr size_t kStoreBuffOffers = 2 * static_cast<size_t>(DefineEnum::ToInt(De
 }  // namespace
 
 void DataTables::ReadSkillData(const ResourceLoader& load, TableLoadResult& result) {
-  auto rows = ParseTableRows<HeroSkillInfo>(load, "Skill_Des", result, [](RowCursor& c) {
-    HeroSkillInfo s;
-    s.nSkillIndex = c.Int();
-    s.strSkillName = c.Str();
-    s.strSkillText = c.Str();
-    s.strSkillNextText = c.Str();
-    s.nSkillType = c.Int();
-    s.strSkillUnlockText = c.Str();
-    s.nSkillUnlockType = c.Int();
-    s.nSkillUnlockCondition = c.Int();
-    return s;
-  });
+  auto rows = ParseTableRows<HeroSkillInfo>(load, "Skill_Des", result, ReadColumns<HeroSkillInfo>);
   if (!rows) return;
   RequireRows("Skill_Des", rows->size(), kSkillCount, "skill states are indexed by the ten skills", result);
   for (const HeroSkillInfo& s : *rows) {
@@ -41,16 +31,7 @@ void DataTables::ReadSkillData(const ResourceLoader& load, TableLoadResult& resu
 }
 
 void DataTables::ReadSkillUpgradeData(const ResourceLoader& load, TableLoadResult& result) {
-  auto rows = ParseTableRows<HeroSkillUpgradeInfo>(load, "Skill_Upgrade", result, [](RowCursor& c) {
-    HeroSkillUpgradeInfo u;
-    u.nIndex = c.Int();
-    u.nSkillIndex = c.Int();
-    u.nSkillLevel = c.Int();
-    u.nSkillUpCost = c.Int();
-    u.nSkillAbility = c.Frac();
-    u.nSkillCoolTime = c.Int();
-    return u;
-  });
+  auto rows = ParseTableRows<HeroSkillUpgradeInfo>(load, "Skill_Upgrade", result, ReadColumns<HeroSkillUpgradeInfo>);
   if (!rows) return;
   for (size_t r = 0; r < rows->size(); ++r) {
     const HeroSkillUpgradeInfo& u = (*rows)[r];
@@ -79,13 +60,7 @@ void DataTables::ReadSkillUpgradeData(const ResourceLoader& load, TableLoadResul
 }
 
 void DataTables::ReadDropItemData(const ResourceLoader& load, TableLoadResult& result) {
-  auto rows = ParseTableRows<DropItemInfo>(load, "Item", result, [](RowCursor& c) {
-    DropItemInfo d;
-    d.nIndex = c.Int();
-    d.strItemName = c.Str();
-    d.strItemText = c.Str();
-    return d;
-  });
+  auto rows = ParseTableRows<DropItemInfo>(load, "Item", result, ReadColumns<DropItemInfo>);
   if (!rows) return;
   RequireRows("Item", rows->size(), kMaterialCount, "one material per equipment slot", result);
   for (const DropItemInfo& d : *rows) {
@@ -96,16 +71,7 @@ void DataTables::ReadDropItemData(const ResourceLoader& load, TableLoadResult& r
 }
 
 void DataTables::ReadStoreBuff(const ResourceLoader& load, TableLoadResult& result) {
-  auto rows = ParseTableRows<StoreBuffInfo>(load, "Store_Buff", result, [](RowCursor& c) {
-    StoreBuffInfo b;
-    b.nIndex = c.Int();
-    b.nType = c.Int();
-    b.nPrice = c.Int();
-    b.nTime = c.Int();
-    b.strBuffName = c.Str();
-    b.strBuffText = c.Str();
-    return b;
-  });
+  auto rows = ParseTableRows<StoreBuffInfo>(load, "Store_Buff", result, ReadColumns<StoreBuffInfo>);
   if (!rows) return;
   RequireRows("Store_Buff", rows->size(), kStoreBuffOffers,
               "a magic-stone offer and an advertisement offer for each of the five buffs", result);
@@ -114,14 +80,7 @@ void DataTables::ReadStoreBuff(const ResourceLoader& load, TableLoadResult& resu
 
 void DataTables::ReadFairyData(const ResourceLoader& load, TableLoadResult& result) {
   auto rows = ParseTableRows<FairyInfo>(load, "Fairy", result, [](RowCursor& c) {
-    FairyInfo f;
-    f.nIndex = c.Int();
-    f.nFairyType = static_cast<FairyType>(c.Int());
-    f.nFairyIndex = c.Int();
-    f.nFairySkillType = c.Int();
-    f.strName = c.Str();
-    f.strSkillComment = c.Str();
-    f.nFairyPrice = c.Int();
+    FairyInfo f = ReadColumns<FairyInfo>(c);
     // The first fairy of each family is owned and in use from the start.
     f.ePurchaseState = f.nFairyIndex == 0 ? DefineEnum::FairyState::Use : DefineEnum::FairyState::Purchase;
     return f;
@@ -192,16 +151,7 @@ void DataTables::ReadRuneData(const ResourceLoader& load, TableLoadResult& resul
 }
 
 void DataTables::ReadFairyLevelData(const ResourceLoader& load, TableLoadResult& result) {
-  auto rows = ParseTableRows<FairyLevelData>(load, "Fairy_Upgrade", result, [](RowCursor& c) {
-    FairyLevelData f;
-    f.nIndex = c.Int();
-    f.nFairyType = static_cast<FairyType>(c.Int());
-    f.nFairySkillType = c.Int();
-    f.nFairyLevel = c.Int();
-    f.nFairyPrice = c.Int();
-    f.nFairyAbility = c.Int();
-    return f;
-  });
+  auto rows = ParseTableRows<FairyLevelData>(load, "Fairy_Upgrade", result, ReadColumns<FairyLevelData>);
   if (!rows) return;
   // A fairy's upgrade takes the row of its next level, up to its highest.
   for (size_t r = 0; r < rows->size(); ++r) {

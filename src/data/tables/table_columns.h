@@ -11,15 +11,20 @@
 #include <type_traits>
 #include <vector>
 
+#include "data/define_struct.h"
 #include "data/tables/row_cursor.h"
 #include "data/tables/table_records.h"
 #include "data/tables/table_schema.h"
 
 namespace data {
 
+// A 32-bit column the game reads past ("Unused").
+struct UnusedColumn {};
+
 template <class T>
 constexpr ColumnType ColumnTypeOf() {
-  if constexpr (std::is_same_v<T, std::string>) return ColumnType::Str;
+  if constexpr (std::is_same_v<T, UnusedColumn>) return ColumnType::Int;
+  else if constexpr (std::is_same_v<T, std::string>) return ColumnType::Str;
   else if constexpr (std::is_floating_point_v<T>) return ColumnType::Frac;
   else {
     static_assert(std::is_integral_v<T> || std::is_enum_v<T>, "a column is an integer, a fraction or a string");
@@ -29,7 +34,8 @@ constexpr ColumnType ColumnTypeOf() {
 
 template <class T>
 void ReadCell(RowCursor& c, T& field) {
-  if constexpr (std::is_same_v<T, std::string>) field = c.Str();
+  if constexpr (std::is_same_v<T, UnusedColumn>) c.Skip();
+  else if constexpr (std::is_same_v<T, std::string>) field = c.Str();
   else if constexpr (std::is_floating_point_v<T>) field = c.Frac();
   else field = static_cast<T>(c.Int());
 }
@@ -153,6 +159,158 @@ void VisitColumns(WaveData& r, V&& v) {
   v("nMonsterIndex", r.nMonsterIndex);
   v("eStrongType", r.eStrongType);
   v("fCreateTime", r.fCreateTime);
+}
+
+template <class V>
+void VisitColumns(HeroSkillInfo& r, V&& v) {
+  v("nSkillIndex", r.nSkillIndex);
+  v("strSkillName", r.strSkillName);
+  v("strSkillText", r.strSkillText);
+  v("strSkillNextText", r.strSkillNextText);
+  v("nSkillType", r.nSkillType);
+  v("strSkillUnlockText", r.strSkillUnlockText);
+  v("nSkillUnlockType", r.nSkillUnlockType);
+  v("nSkillUnlockCondition", r.nSkillUnlockCondition);
+}
+
+template <class V>
+void VisitColumns(HeroSkillUpgradeInfo& r, V&& v) {
+  v("nIndex", r.nIndex);
+  v("nSkillIndex", r.nSkillIndex);
+  v("nSkillLevel", r.nSkillLevel);
+  v("nSkillUpCost", r.nSkillUpCost);
+  v("nSkillAbility", r.nSkillAbility);
+  v("nSkillCoolTime", r.nSkillCoolTime);
+}
+
+// The item table's columns; the count is the player's and saved, not read.
+template <class V>
+void VisitColumns(DropItemInfo& r, V&& v) {
+  v("nIndex", r.nIndex);
+  v("strItemName", r.strItemName);
+  v("strItemText", r.strItemText);
+}
+
+template <class V>
+void VisitColumns(StoreBuffInfo& r, V&& v) {
+  v("nIndex", r.nIndex);
+  v("nType", r.nType);
+  v("nPrice", r.nPrice);
+  v("nTime", r.nTime);
+  v("strBuffName", r.strBuffName);
+  v("strBuffText", r.strBuffText);
+}
+
+// The fairy table's columns; the purchase state is the player's and saved, not read.
+template <class V>
+void VisitColumns(FairyInfo& r, V&& v) {
+  v("nIndex", r.nIndex);
+  v("nFairyType", r.nFairyType);
+  v("nFairyIndex", r.nFairyIndex);
+  v("nFairySkillType", r.nFairySkillType);
+  v("strName", r.strName);
+  v("strSkillComment", r.strSkillComment);
+  v("nFairyPrice", r.nFairyPrice);
+}
+
+template <class V>
+void VisitColumns(FairyLevelData& r, V&& v) {
+  v("nIndex", r.nIndex);
+  v("nFairyType", r.nFairyType);
+  v("nFairySkillType", r.nFairySkillType);
+  v("nFairyLevel", r.nFairyLevel);
+  v("nFairyPrice", r.nFairyPrice);
+  v("nFairyAbility", r.nFairyAbility);
+}
+
+template <class V>
+void VisitColumns(CharacterUpgradeGold& r, V&& v) {
+  v("nIndex", r.nIndex);
+  v("nAttValue", r.nAttValue);
+  v("nSwordValue", r.nSwordValue);
+  v("nHpValue", r.nHpValue);
+  v("nDefValue", r.nDefValue);
+  v("nCtPowerValue", r.nCtPowerValue);
+  v("nHealValue", r.nHealValue);
+}
+
+template <class V>
+void VisitColumns(EquipmentData& r, V&& v) {
+  v("nIndex", r.nIndex);
+  v("nType", r.nType);
+  v("nTypeIndex", r.nTypeIndex);
+  v("nGrade", r.nGrade);
+  v("nAbilityValue", r.nAbilityValue);
+  v("nImageIndex", r.nImageIndex);
+  v("nMaterialsIndex", r.nMaterialsIndex);
+  v("nMaterialNeedCount", r.nMaterialNeedCount);
+  v("nStrengthStep", r.nStrengthStep);
+  v("strName", r.strName);
+}
+
+template <class V>
+void VisitColumns(FairyTip& r, V&& v) {
+  v("nIndex", r.nIndex);
+  v("strTextCode", r.strTextCode);
+}
+
+template <class V>
+void VisitColumns(StoryStepData& r, V&& v) {
+  data::UnusedColumn unused;
+  v("Unused", unused);
+  v("nScenarioIndex", r.nScenarioIndex);
+  v("strImageName", r.strImageName);
+  v("nPositionY", r.nPositionY);
+}
+
+// The online achievements' columns; the completion is the player's and saved, not read.
+template <class V>
+void VisitColumns(OnlineAchievementInfo& r, V&& v) {
+  v("nIndex", r.nIndex);
+  v("eType", r.eType);
+  v("strCode", r.strCode);
+  v("nRewardCondition", r.nRewardCondition);
+}
+
+template <class V>
+void VisitColumns(AchievementTitleInfo& r, V&& v) {
+  v("nIndex", r.nIndex);
+  v("nNeedAchievementCount", r.nNeedAchievementCount);
+  v("strText", r.strText);
+}
+
+// The chapters' columns ("Data/Map_Change"); the hunt count and the flags are saved, not read.
+template <class V>
+void VisitColumns(StoryInfo& r, V&& v) {
+  v("nIndex", r.nIndex);
+  VisitSteps("nWantedIndex", r.nWantedIndex, v);
+  v("nWantedMaxCount", r.nWantedMaxCount);
+  v("nBonusGold", r.nBonusGold);
+  v("nScenarioIndex", r.nScenarioIndex);
+  v("strTitleText", r.strTitleText);
+  v("strText", r.strText);
+  v("strQuestText", r.strQuestText);
+  v("strProgression", r.strProgression);
+  v("nPortrait", r.nPortrait);
+}
+
+// The play-time rewards' columns; the claim is the player's and saved, not read.
+template <class V>
+void VisitColumns(PlayRewardData& r, V&& v) {
+  v("nIndex", r.nIndex);
+  v("nPlayTime", r.nPlayTime);
+  v("eRewardType", r.eRewardType);
+  v("nRewardCount", r.nRewardCount);
+}
+
+template <class V>
+void VisitColumns(SpecialMissionInfo& r, V&& v) {
+  data::UnusedColumn unused;
+  v("Unused", unused);
+  v("eMissionType", r.eMissionType);
+  v("nMissionCompleteValue", r.nMissionCompleteValue);
+  v("eMissionRewardType", r.eMissionRewardType);
+  v("nMissionRewardValue", r.nMissionRewardValue);
 }
 
 }  // namespace DefineStruct
