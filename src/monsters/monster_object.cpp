@@ -35,16 +35,28 @@ void MonsterObject::Awake() {
 }
 
 void MonsterObject::Start() {
-  const std::string routine = KindRoutineName();
-  StartCoroutine(NormalAttackMonster(), routine);
+  using monster_kind::Routine;
+  switch (KindRoutine()) {
+    case Routine::LongAttackMonster: StartCoroutine(LongAttackMonster(), KindRoutineName()); break;
+    case Routine::GroundUpAttackMonster: StartCoroutine(GroundUpAttackMonster(), KindRoutineName()); break;
+    case Routine::SkyDownAttackMonster: StartCoroutine(SkyDownAttackMonster(), KindRoutineName()); break;
+    default: StartCoroutine(NormalAttackMonster(), KindRoutineName()); break;
+  }
+}
+
+monster_kind::Routine MonsterObject::KindRoutine() const {
+  // Kinds whose own routine is not built yet fight with the melee routine meanwhile.
+  const auto routine = monster_kind::RoutineOf(m_eMonsterType);
+  switch (routine) {
+    case monster_kind::Routine::LongAttackMonster:
+    case monster_kind::Routine::GroundUpAttackMonster:
+    case monster_kind::Routine::SkyDownAttackMonster: return routine;
+    default: return monster_kind::Routine::NormalAttackMonster;
+  }
 }
 
 std::string MonsterObject::KindRoutineName() const {
-  // Kinds whose own routine is not built yet fight with the melee routine meanwhile.
-  const auto routine = monster_kind::RoutineOf(m_eMonsterType);
-  return std::string(monster_kind::RoutineName(routine == monster_kind::Routine::None
-                                                   ? monster_kind::Routine::NormalAttackMonster
-                                                   : routine));
+  return std::string(monster_kind::RoutineName(KindRoutine()));
 }
 
 void MonsterObject::OnDestroy() {

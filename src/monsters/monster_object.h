@@ -21,6 +21,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "monsters/monster_kinds.h"
 
 class DataManager;
 
@@ -95,6 +96,12 @@ class MonsterObject : public engine::Component, public data::IMonster {
 
   // The routines, each run on this monster and ended with it.
   engine::Routine NormalAttackMonster();
+  engine::Routine LongAttackMonster();
+  engine::Routine GroundUpAttackMonster();
+  engine::Routine SkyDownAttackMonster();
+  // One throw at the hero, and the words of a sword lock by one of this monster's missiles.
+  void MonsterMissileAttack(DefineEnum::MonsterMissileType MissileType);
+  void FairyFreeze();
   engine::Routine MoreMove();
   engine::Routine DieMotion();
   engine::Routine AttackProcess();
@@ -112,6 +119,7 @@ class MonsterObject : public engine::Component, public data::IMonster {
 
   // The routine a kind runs (by name); a kind the tables do not know runs the melee routine.
   std::string KindRoutineName() const;
+  monster_kind::Routine KindRoutine() const;
   // This monster as the game-state object lists it.
   std::shared_ptr<data::IMonster> SharedMonster();
 
@@ -184,16 +192,35 @@ class MonsterObject : public engine::Component, public data::IMonster {
   CharacterState State() const { return m_Stat.CharacterState(); }
   void SetState(CharacterState state) { m_Stat.SetCharacterState(state); }
 
-  // One step of the melee routine, by state.
-  void MeleeStep();
+  // How a routine's step by state differs from the melee one.
+  struct StepRules {
+    void (MonsterObject::*attack)(float gameTime);
+    void (MonsterObject::*move)(float gameTime);
+    bool dyingFromAttack;     // ATTACK sets DYING when HP is below 0
+    bool gameClockElsewhere;  // the states not named advance the cool-down by game time
+    bool bossDeadSlow;        // a boss plays "dead" at speed 1
+  };
+  static const StepRules kMeleeRules;
+  static const StepRules kThrowerRules;
+  static const StepRules kCeremonyRules;
+  // One step of a routine, by state.
+  void SharedStep(const StepRules& rules);
   void AttackStep(float gameTime);
+  // The blow once the cool-down is full: "attack", ATTACKING and the blow routine.
+  void StrikeWhenReady();
   void WalkStep(float gameTime);
-  void DyingStep();
+  void MoveLeft(float distance, bool clamp);
+  void DyingStep(float deadSpeed);
+  // The throwers' steps and their throw once the cool-down is full.
+  void ThrowerAttackStep(float gameTime);
+  void ThrowerMoveStep(float gameTime);
+  void ThrowWhenReady();
+  // The entry ceremony: the growth or fall on real time, and the end of the wait.
+  engine::Routine CeremonyMonster();
+  void StartEntryMotion();
+  void EndCeremony();
   // The coins (normal mode) and ticket of a monster going out.
   void DropGoldAndTicket();
-  // Until the entry ceremonies have routines of their own: the monster stands on its lane
-  // at full height at once and walks in like a melee monster.
-  void EndEntryAtOnce();
 
   // Plays an animation on track 0 at a time scale; nothing without a skeleton.
   void PlayAnimation(const char* name, bool loop, float timeScale);

@@ -1,9 +1,6 @@
 // A monster's stats from its table row, its rage roll, its missile template and its place
 // on one of the five lanes.
-#include <algorithm>
-#include <array>
 #include <cmath>
-#include <initializer_list>
 #include <string>
 
 #include "data/common_header.h"
@@ -15,6 +12,7 @@
 #include "engine/templates/template_cache.h"
 #include "engine/ui/label.h"
 #include "framework/util/util.h"
+#include "monsters/missiles/missile_family.h"
 #include "monsters/monster_kinds.h"
 #include "monsters/monster_object.h"
 
@@ -35,24 +33,6 @@ constexpr float kLaneStepY = 22.f;
 constexpr float kSkyDownDesignY = 960.f;
 constexpr float kLaneDepthStep = 0.001f;
 constexpr int32_t kBossLane = 3;
-
-struct MissileRows {
-  std::initializer_list<int32_t> rows;
-  const char* name;
-};
-
-// Missile templates by row within the tier.
-const std::array<MissileRows, 9> kMissileRows{{
-    {{1, 3, 6, 11, 13}, "HornMissile"},
-    {{18, 20, 23, 28, 30}, "TreeMissile"},
-    {{35, 37, 40, 45, 47}, "CactusMissile"},
-    {{52, 54, 57, 62, 64}, "ArcherMissile"},
-    {{69, 71, 74, 79, 81}, "DarkKnightMissile"},
-    {{86, 88, 91, 96, 98, 101}, "LancerMissile"},
-    {{103, 105, 108, 113, 115, 118}, "MiniDragonMissile"},
-    {{120, 122, 125, 130, 134}, "DarkElfMissile"},
-    {{154, 156, 159, 164, 166}, "SuccubusMissile"},
-}};
 
 int64_t Revised(int64_t value, float factor) {
   return engine::SaturateCast<int64_t>(static_cast<float>(value) * factor);
@@ -104,11 +84,9 @@ void MonsterObject::ApplyStatRow(const DefineStruct::MonsterStat& row) {
 
 void MonsterObject::LoadMissileTemplate() {
   // Later tiers number their rows on from 170; they throw what their first-tier row throws.
-  const int32_t row = m_nIndex % data::kMonsterRowsPerTier;
   MissileObject.reset();
-  for (const MissileRows& entry : kMissileRows)
-    if (std::find(entry.rows.begin(), entry.rows.end(), row) != entry.rows.end())
-      MissileObject = engine::templates::TemplateCache::Load(std::string("Prefab/Object/MonsterMissile/") + entry.name);
+  if (const char* name = monster_missile::FamilyOf(m_nIndex).templateName)
+    MissileObject = engine::templates::TemplateCache::Load(std::string("Prefab/Object/MonsterMissile/") + name);
 }
 
 void MonsterObject::SetUpStat(const DefineStruct::MonsterStat& row) {
@@ -194,17 +172,4 @@ void MonsterObject::SetupStartPosition() {
   dm->MonsterZlayer[lane] += kLaneDepthStep;
 
   if (data::IHero* hero = Hero(); hero && hero->Stat().CharacterState() == CharacterState::DIE) MonsterStop();
-}
-
-void MonsterObject::EndEntryAtOnce() {
-  engine::GameObject& self = *gameObject();
-  const engine::Vec3 at = self.localPosition();
-  self.SetLocalPosition({at.x, Util::UserToWorldPosition({0.f, LaneDesignY(CreateGround), 0.f}).y, at.z});
-  if (m_eMonsterType == MonsterType::GroundUp) {
-    const engine::Vec3 scale = self.localScale();
-    self.SetLocalScale({scale.x, scaleY, scale.z});
-  }
-  // Placed while the hero was dead, it was stopped in its ceremony: it walks on after a revival.
-  if (State() == CharacterState::SHOWCEREMONY) SetState(CharacterState::MOVE);
-  if (BackupStat == CharacterState::SHOWCEREMONY) BackupStat = CharacterState::MOVE;
 }

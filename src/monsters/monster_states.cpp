@@ -44,17 +44,17 @@ bool HeroDown(data::IHero* hero) { return hero && combat::Dying(hero->Stat().Cha
 
 }  // namespace
 
+const MonsterObject::StepRules MonsterObject::kMeleeRules{&MonsterObject::AttackStep, &MonsterObject::WalkStep,
+                                                         true, false, true};
+
 engine::Routine MonsterObject::NormalAttackMonster() {
-  // The entry ceremonies come with the routines of their kinds; until then a rising or
-  // falling monster stands on its lane at once and fights as a melee monster.
-  if (m_eMonsterType == MonsterType::GroundUp || m_eMonsterType == MonsterType::SkyDown) EndEntryAtOnce();
   while (true) {
-    MeleeStep();
+    SharedStep(kMeleeRules);
     co_await engine::NextFrame();
   }
 }
 
-void MonsterObject::MeleeStep() {
+void MonsterObject::SharedStep(const StepRules& rules) {
   const DataManager* dm = DM();
   const float frame = engine::Time::deltaTime();
   const float gameTime = frame * (dm ? dm->GameSpeed : 0.f);
@@ -63,22 +63,23 @@ void MonsterObject::MeleeStep() {
       m_Stat.SetNowCoolTime(m_Stat.NowCoolTime() + gameTime);
       break;
     case CharacterState::ATTACK:
-      AttackStep(gameTime);
+      (this->*rules.attack)(gameTime);
+      if (rules.dyingFromAttack && m_Stat.HP() < 0) SetState(CharacterState::DYING);
       break;
     case CharacterState::MOVE:
-      WalkStep(gameTime);
+      (this->*rules.move)(gameTime);
       break;
     case CharacterState::STOP:
       SetState(CharacterState::NONE);
       break;
     case CharacterState::DYING:
-      DyingStep();
+      DyingStep(rules.bossDeadSlow && bBossMonsterFlag ? kBossDeadSpeed : kDeadSpeed);
       break;
     case CharacterState::DIE:
       if (HeroRuns()) WalkStep(gameTime);
       break;
     default:
-      m_Stat.SetNowCoolTime(m_Stat.NowCoolTime() + frame);
+      m_Stat.SetNowCoolTime(m_Stat.NowCoolTime() + (rules.gameClockElsewhere ? gameTime : frame));
       break;
   }
 }
@@ -86,6 +87,10 @@ void MonsterObject::MeleeStep() {
 void MonsterObject::AttackStep(float gameTime) {
   m_Stat.SetNowCoolTime(m_Stat.NowCoolTime() + gameTime);
   if (bFreezeFlag) return;
+  StrikeWhenReady();
+}
+
+void MonsterObject::StrikeWhenReady() {
   AttackSpeedSet();
   const DataManager* dm = DM();
   if (m_Stat.NowCoolTime() >= fCoolTime && AnimationObject && dm) {
@@ -94,24 +99,27 @@ void MonsterObject::AttackStep(float gameTime) {
     SetState(CharacterState::ATTACKING);
     StartCoroutine(AttackProcess(), "AttackProcess");
   }
-  if (m_Stat.HP() < 0) SetState(CharacterState::DYING);
 }
 
 void MonsterObject::WalkStep(float gameTime) {
   float distance = m_Stat.MoveSpeed() * kWalkFactor * gameTime;
   if (HeroRuns()) distance += CommonHeader::MonsterAccSpeed * gameTime;
+  MoveLeft(distance, true);
+}
+
+void MonsterObject::MoveLeft(float distance, bool clamp) {
   engine::GameObject& self = *gameObject();
   engine::Vec3 at = self.localPosition();
   at.x -= distance;
-  if (at.x < kWalkWrapX) at.x = 0.f;
+  if (clamp && at.x < kWalkWrapX) at.x = 0.f;
   self.SetLocalPosition(at);
 }
 
-void MonsterObject::DyingStep() {
+void MonsterObject::DyingStep(float deadSpeed) {
   LeaveMonsterLists();
   SetState(CharacterState::DIE);
   if (engine::Collider2D* box = m_BoxCollider.get()) box->SetEnabled(false);
-  PlayAnimation("dead", false, bBossMonsterFlag ? kBossDeadSpeed : kDeadSpeed);
+  PlayAnimation("dead", false, deadSpeed);
   DropGoldAndTicket();
 }
 

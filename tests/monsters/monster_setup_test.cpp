@@ -108,10 +108,7 @@ TEST_F(MonsterSetupTest, RisingAndShownMonstersAndTheBossLane) {
     EXPECT_FLOAT_EQ(obj->localScale().y, 0.f);
     EXPECT_FLOAT_EQ(m->scaleY, 1.f);
     EXPECT_EQ(m->Stat().CharacterState(), CharacterState::SHOWCEREMONY);
-    // Until the ceremony has its routine the monster stands up on its lane at its first run.
-    Frames(1);
-    EXPECT_FLOAT_EQ(obj->localScale().y, 1.f);
-    EXPECT_EQ(m->Stat().CharacterState(), CharacterState::MOVE);
+    EXPECT_EQ(m->KindRoutineName(), "GroundUpAttackMonster");
   }
   {
     SCOPED_TRACE("the boss stage has one lane");
@@ -127,16 +124,20 @@ TEST_F(MonsterSetupTest, MonsterPlacedWhileTheHeroIsDeadStartsStopped) {
   EXPECT_EQ(m->Stat().CharacterState(), CharacterState::STOP);
   EXPECT_EQ(m->BackupStat, CharacterState::MOVE);
 
-  // A rising monster stopped in its ceremony stands up and walks on after the revival.
+  // A rising monster placed then waits flat and plays its ceremony only after the revival.
   DefineStruct::MonsterStat row = Row(MonsterType::GroundUp);
   row.strPrefabName = "Monster03";
   row.nShowMin = 400;
   row.nShowMax = 500;
   MonsterObject* riser = Spawn(row, 1);
   EXPECT_EQ(riser->Stat().CharacterState(), CharacterState::STOP);
-  Frames(1);
-  EXPECT_FLOAT_EQ(riser->gameObject()->localScale().y, riser->scaleY);
+  EXPECT_EQ(riser->BackupStat, CharacterState::SHOWCEREMONY);
+  Frames(60);
+  EXPECT_FLOAT_EQ(riser->gameObject()->localScale().y, 0.f);
   riser->RevivalStateReset();
+  EXPECT_EQ(riser->Stat().CharacterState(), CharacterState::SHOWCEREMONY);
+  Frames(60);
+  EXPECT_FLOAT_EQ(riser->gameObject()->localScale().y, riser->scaleY);
   EXPECT_EQ(riser->Stat().CharacterState(), CharacterState::MOVE);
 }
 

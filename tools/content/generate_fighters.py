@@ -24,7 +24,8 @@ Written:
     "running", "waiting", "attack", "attack2" and "dead".
   * assets/Prefab/Effect/BossEffect.json and BossEffect2.json (the two marks over a boss, on
     the skeleton "Skeleton/Effect/BossMark") and the nine missile templates under
-    assets/Prefab/Object/MonsterMissile/ (bare objects until the missiles have their parts).
+    assets/Prefab/Object/MonsterMissile/: a picture of the sprite table, a kinematic body, a
+    circle or box trigger and the MonsterMissile component.
   * assets/Prefab/Object/Hero01.json and assets/Prefab/Object/Monster/<name>.json: the
     templates, with their skeleton, a kinematic body and a trigger box tagged "Hero" or
     "Monster". The hero carries its five equipment glows (hidden until an item of 170 or
@@ -258,8 +259,37 @@ def boss_mark_skeleton():
                 {"time": 0, "color": "ffffffff"}, {"time": 0.5, "color": "ffffff60"}, {"time": 1.0, "color": "ffffffff"}]}}}}}
 
 
-MISSILES = ["HornMissile", "TreeMissile", "CactusMissile", "ArcherMissile", "DarkKnightMissile", "LancerMissile",
-            "MiniDragonMissile", "DarkElfMissile", "SuccubusMissile"]
+# The monsters' projectiles: template, picture, the family's scale (which the throw sets on
+# the object) and the trigger's shape. The picture and the body are sized against that scale,
+# so that on screen a picture pixel is a design pixel and the body covers the picture.
+MISSILES = [
+    ("HornMissile", "missile_horn", 0.15, "circle"),
+    ("TreeMissile", "missile_tree", 0.1, "circle"),
+    ("CactusMissile", "missile_cactus", 0.15, "circle"),
+    ("ArcherMissile", "missile_arrow", 0.2, "box"),
+    ("DarkKnightMissile", "missile_darkknight", 0.15, "circle"),
+    ("LancerMissile", "missile_lance", 0.15, "box"),
+    ("MiniDragonMissile", "missile_fireball", 0.15, "circle"),
+    ("DarkElfMissile", "missile_darkorb", 0.15, "circle"),
+    ("SuccubusMissile", "missile_heart", 0.1, "circle"),
+]
+
+
+def missile_template(name, sprite, scale, shape):
+    w, h = picture("Battle", sprite)
+    unit = SCALE / scale
+    if shape == "box":
+        body = {"type": "BoxCollider2D", "isTrigger": True, "size": [round(w * unit, 4), round(h * unit, 4)]}
+    else:
+        body = {"type": "CircleCollider2D", "isTrigger": True, "radius": round(max(w, h) * 0.5 * unit, 4)}
+    return {
+        "name": name,
+        "components": [{"type": "Rigidbody2D", "bodyType": "Kinematic", "gravityScale": 0}, body,
+                       {"type": "MonsterMissile"}],
+        "children": [{"name": "Picture", "scale": [round(unit, 6), round(unit, 6), 1],
+                      "components": [{"type": "Sprite", "atlas": "Battle", "sprite": sprite, "width": w,
+                                      "height": h, "depth": 6}]}],
+    }
 
 
 def outputs():
@@ -275,7 +305,7 @@ def outputs():
             "name": mark, "components": [{"type": "SkeletonAnimation", "skeletonData": "Skeleton/Effect/BossMark",
                                           "loop": True}]}
     for missile in MISSILES:
-        files[ASSETS / "Prefab" / "Object" / "MonsterMissile" / (missile + ".json")] = {"name": missile}
+        files[ASSETS / "Prefab" / "Object" / "MonsterMissile" / (missile[0] + ".json")] = missile_template(*missile)
     for kind in ("HealerPet", "AttackerPet"):
         for n in range(1, 7):
             files[ASSETS / "Skeleton" / "Fairy" / ("%s%d.json" % (kind, n))] = fairy_skeleton("%s%d" % (kind, n))
