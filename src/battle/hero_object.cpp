@@ -103,7 +103,7 @@ float HeroObject::GameTime() const {
 bool HeroObject::isMoving() const { return State() == CharacterState::MOVE && m_Stat.HP() > 0; }
 
 void HeroObject::PlayAnimation(const char* name, bool loop, float timeScale) {
-  combat::PlayAnimation(AnimationObject.get(), name, loop, timeScale);
+  Util::PlaySkeletonAnimation(AnimationObject.get(), name, loop, timeScale);
 }
 
 void HeroObject::Update() {

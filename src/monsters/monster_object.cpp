@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "framework/combat/combat_terms.h"
+#include "framework/util/util.h"
 #include "data/data_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -120,7 +121,7 @@ std::shared_ptr<data::IMonster> MonsterObject::SharedMonster() {
 }
 
 void MonsterObject::PlayAnimation(const char* name, bool loop, float timeScale) {
-  combat::PlayAnimation(AnimationObject.get(), name, loop, timeScale);
+  Util::PlaySkeletonAnimation(AnimationObject.get(), name, loop, timeScale);
 }
 
 void MonsterObject::LeaveMonsterLists() {

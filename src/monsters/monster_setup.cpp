@@ -103,10 +103,7 @@ void MonsterObject::SetUpStat(const DefineStruct::MonsterStat& row) {
   m_Stat.SetHPMax(m_Stat.HP());
 
   PlayAnimation("walking", true, fFreezeMoveSpeedAnimationBackup * RunAnimationSpeed * dm->GameSpeed);
-  if (engine::SkeletonAnimation* anim = AnimationObject.get()) {
-    anim->SetSkin(row.strPrefabSkinName);
-    anim->SetSlotsToSetupPose();
-  }
+  Util::SkeletonSkinChange(AnimationObject.get(), row.strPrefabSkinName);
   m_Stat.SetNowCoolTime(fCoolTime);
   if (engine::ui::Label* label = AttackLabel.get()) label->SetText(std::to_string(m_Stat.Att()));
 
@@ -133,10 +130,7 @@ void MonsterObject::AddCharacterSetUpStat(const DefineStruct::MonsterStat& row) 
   m_Stat.SetHP(row.nHp);
   m_Stat.SetHPMax(m_Stat.HP());
   PlayAnimation("walking", true, RunAnimationSpeed * dm->GameSpeed);
-  if (engine::SkeletonAnimation* anim = AnimationObject.get()) {
-    anim->SetSkin(row.strPrefabSkinName);
-    anim->SetSlotsToSetupPose();
-  }
+  Util::SkeletonSkinChange(AnimationObject.get(), row.strPrefabSkinName);
   LoadMissileTemplate();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "framework/framework_fixture.h"
+#include "framework/util/pim_util.h"
 #include "framework/util/util.h"
 
 namespace {
@@ -65,6 +66,24 @@ TEST_F(UtilTimingTest, MovesShareCompleteAndAZeroDurationEndsAtOnce) {
   runner->StartCoroutine(util->MoveToPositionZ(other, {0, 0, 0}, {3, 4, 5}, 0));
   EXPECT_EQ(completes, 2);
   EXPECT_FLOAT_EQ(other->localPosition().z, 5);
+}
+
+// The curve helpers' move is the same line, but its Complete keeps its subscribers.
+TEST_F(UtilTimingTest, TheCurveHelpersMoveKeepsItsCompleteSubscribers) {
+  PimUtill& pim = PimUtill::GetInstance();
+  int pimCompletes = 0, utilCompletes = 0;
+  const auto pimSubscription = pim.Complete.Add([&] { ++pimCompletes; });
+  util->Complete.Add([&] { ++utilCompletes; });
+  runner->StartCoroutine(pim.WorldMoveToPosition(moved, {0, 0}, {4, 2}, 0.5f));
+  Frames(120);
+  EXPECT_FLOAT_EQ(moved->localPosition().x, 4);
+  EXPECT_FLOAT_EQ(moved->localPosition().y, 2);
+  EXPECT_EQ(pimCompletes, 1);
+  EXPECT_EQ(utilCompletes, 0);  // Util's own event is not raised
+  runner->StartCoroutine(pim.WorldMoveToPosition(moved, {4, 2}, {0, 0}, 0));
+  EXPECT_EQ(pimCompletes, 2);  // still subscribed
+  EXPECT_FLOAT_EQ(moved->localPosition().x, 0);
+  pim.Complete.Remove(pimSubscription);
 }
 
 TEST_F(UtilTimingTest, ADelayedCallbackCountsRealTimeAtTimeScaleZero) {

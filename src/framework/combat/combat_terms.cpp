@@ -4,7 +4,6 @@
 
 #include "data/data_manager.h"
 #include "data/orv_status.h"
-#include "engine/skeleton/skeleton_animation.h"
 #include "engine/ui/widget.h"
 #include "engine/ui/slider.h"
 
@@ -35,12 +34,6 @@ float UsableAttackSpeed(float attackSpeed) {
 
 bool Dying(DefineEnum::CharacterState state) {
   return state == DefineEnum::CharacterState::DYING || state == DefineEnum::CharacterState::DIE;
-}
-
-void PlayAnimation(engine::SkeletonAnimation* animation, const char* name, bool loop, float timeScale) {
-  if (!animation) return;
-  animation->RestartAnimation(0, name, loop);
-  animation->timeScale = timeScale;
 }
 
 void PlayEffect(DefineEnum::EffectType type, engine::Vec3 localPosition) {

@@ -1,7 +1,6 @@
 #pragma once
 // What the hero and the monsters share: the hero's skills as the battle reads them, the
-// floor of an attack speed, the death states, playing an animation and an effect, and an HP
-// bar's value.
+// floor of an attack speed, the death states, playing an effect, and an HP bar's value.
 #include "data/define_enum.h"
 #include "engine/core/math.h"
 
@@ -10,7 +9,6 @@ class OrvStatus;
 
 namespace engine {
 class GameObject;
-class SkeletonAnimation;
 namespace ui {
 class Slider;
 }
@@ -31,8 +29,6 @@ float UsableAttackSpeed(float attackSpeed);
 
 bool Dying(DefineEnum::CharacterState state);
 
-// Plays an animation afresh on track 0 at a time scale; nothing without a skeleton.
-void PlayAnimation(engine::SkeletonAnimation* animation, const char* name, bool loop, float timeScale);
 // An effect of the battle layer at a local position, through the effect manager the fighters
 // use; none while it is absent.
 void PlayEffect(DefineEnum::EffectType type, engine::Vec3 localPosition);

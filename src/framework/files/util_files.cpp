@@ -60,18 +60,28 @@ bool UtilFiles::CopyFileEx(const std::string& FromFilePath, const std::string& T
   return Files::Copy(FromFilePath, ToFilePath);
 }
 
-bool UtilFiles::SaveFileData(const std::string& FileName, const std::string& Contents) {
+namespace {
+bool SaveText(const std::string& FileName, const std::string& Contents, bool logFailure) {
   std::vector<uint8_t> bytes;
   if (Contents.size() > INT32_MAX) {
-    engine::log::Warning("text too long : Create file was fail");
+    if (logFailure) engine::log::Warning("text too long : Create file was fail");
     return false;
   }
   WriteLength(bytes, static_cast<uint32_t>(Contents.size()));
   bytes.insert(bytes.end(), Contents.begin(), Contents.end());
   std::string error;
   if (Files::WriteAtomic(InCache(FileName), bytes, &error)) return true;
-  engine::log::Warning(error + " : Create file was fail");
+  if (logFailure) engine::log::Warning(error + " : Create file was fail");
   return false;
+}
+}  // namespace
+
+bool UtilFiles::SaveFileData(const std::string& FileName, const std::string& Contents) {
+  return SaveText(FileName, Contents, true);
+}
+
+bool UtilFiles::SaveFileDataQuietly(const std::string& FileName, const std::string& Contents) {
+  return SaveText(FileName, Contents, false);
 }
 
 std::string UtilFiles::LoadFileData(const std::string& FlieName) {

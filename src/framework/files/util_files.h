@@ -32,6 +32,8 @@ class UtilFiles {
   // folder; failures are logged as "<reason> : Create file was fail". Loading gives "" for a
   // missing or unreadable file.
   static bool SaveFileData(const std::string& FileName, const std::string& Contents);
+  // The same without logging a failure to write (the curve helpers' form).
+  static bool SaveFileDataQuietly(const std::string& FileName, const std::string& Contents);
   static std::string LoadFileData(const std::string& FlieName);
 
   // One little-endian int64 at DataSavePath. Loading gives 0 without the file, and empty when

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <limits>
 
+#include "framework/files/util_files.h"
+#include "framework/util/timed_line.h"
+
 namespace {
 constexpr double kPi = 3.141592653589793;
 }
@@ -73,4 +76,33 @@ double PimUtill::GetGradientP2P(engine::Vec2 a, engine::Vec2 b) {
 engine::Vec2 PimUtill::GetBezierPosition(engine::Vec2 p1, engine::Vec2 p2, engine::Vec2 p3, engine::Vec2 p4, float mu) {
   const float u = 1.0f - mu;
   return p1 * (u * u * u) + p2 * (3.0f * mu * u * u) + p3 * (3.0f * mu * mu * u) + p4 * (mu * mu * mu);
+}
+
+double PimUtill::GetTimePercent(OrvModel::DateTime startTime, double endTime) {
+  return Util::GetTimePercent(startTime, endTime);
+}
+
+double PimUtill::GetTimePercent(float startTime, double endTime) { return Util::GetTimePercent(startTime, endTime); }
+
+double PimUtill::GetSin(float fHeightDegree, float fStartTime, float fHeightRandSeed, float CycleTime) {
+  return Util::GetSin(fHeightDegree, fStartTime, fHeightRandSeed, CycleTime);
+}
+
+bool PimUtill::getRectCollisionCheck(Util::Vector4 rect1, Util::Vector4 rect2) {
+  return Util::getRectCollisionCheck(rect1, rect2);
+}
+
+bool PimUtill::ExistsFileData(const std::string& FileName) { return UtilFiles::ExistsFileData(FileName); }
+
+void PimUtill::FileDelete(const std::string& FileName) { UtilFiles::FileDelete(FileName); }
+
+bool PimUtill::SaveFileData(const std::string& FileName, const std::string& Contents) {
+  return UtilFiles::SaveFileDataQuietly(FileName, Contents);
+}
+
+engine::Routine PimUtill::WorldMoveToPosition(engine::GameObject* MoveObject, engine::Vec2 startPosition,
+                                              engine::Vec2 endPosition, float mTime) {
+  // The instance lives until the program ends; its subscribers stay.
+  return framework::MoveInPlane(engine::MakeHandle(MoveObject), startPosition, endPosition, mTime,
+                                [this] { Complete.Invoke(); });
 }

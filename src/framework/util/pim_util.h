@@ -1,11 +1,17 @@
 #pragma once
 // Curve and angle helpers: Bezier curves of any number of control points kept by the
-// caller's index, a cubic Bezier point, binomial coefficients and degree-based trigonometry.
+// caller's index, a cubic Bezier point, binomial coefficients and degree-based trigonometry;
+// and the time, collision, file and movement helpers it shares with Util.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "data/date_time.h"
+#include "engine/core/event.h"
 #include "engine/core/math.h"
+#include "engine/core/routine.h"
+#include "framework/util/util.h"
 
 class PimUtill {
  public:
@@ -37,6 +43,22 @@ class PimUtill {
   // Direction from a to b in degrees, from +y toward +x.
   static double GetGradientP2P(engine::Vec2 a, engine::Vec2 b);
   static engine::Vec2 GetBezierPosition(engine::Vec2 p1, engine::Vec2 p2, engine::Vec2 p3, engine::Vec2 p4, float mu);
+
+  // As Util's operations of these names.
+  static double GetTimePercent(OrvModel::DateTime startTime, double endTime);
+  static double GetTimePercent(float startTime, double endTime);
+  static double GetSin(float fHeightDegree, float fStartTime, float fHeightRandSeed, float CycleTime);
+  static bool getRectCollisionCheck(Util::Vector4 rect1, Util::Vector4 rect2);
+  static bool ExistsFileData(const std::string& FileName);
+  static void FileDelete(const std::string& FileName);
+  // As Util's, except that a failure to write is not logged.
+  static bool SaveFileData(const std::string& FileName, const std::string& Contents);
+
+  // Util's MoveToPosition, except that the end raises this object's Complete, whose
+  // subscribers stay subscribed. The caller starts it on its own component.
+  engine::Routine WorldMoveToPosition(engine::GameObject* MoveObject, engine::Vec2 startPosition,
+                                      engine::Vec2 endPosition, float mTime);
+  engine::Event Complete;
 
  private:
   static std::unique_ptr<PimUtill> pInstance;

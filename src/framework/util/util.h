@@ -7,6 +7,7 @@
 //   neither the game speed nor a paused game stretches them).
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -19,6 +20,7 @@
 #include "data/date_time.h"
 
 namespace engine {
+class SkeletonAnimation;
 class BoxCollider2D;
 }
 
@@ -102,6 +104,12 @@ class Util : public engine::Component, public UtilFiles {
   static double GetTimePercent(OrvModel::DateTime startTime, double endTime);
   // (real time since start-up - startTime) / endTime; not clamped.
   static double GetTimePercent(float startTime, double endTime);
+
+  // Plays AniName afresh on track 0 with the loop flag, then sets the time scale; nothing
+  // for a missing component.
+  static void PlaySkeletonAnimation(engine::SkeletonAnimation* SAni, const std::string& AniName, bool loop, float time);
+  // The skin by name, then every slot back to the setup pose; nothing for a missing component.
+  static void SkeletonSkinChange(engine::SkeletonAnimation* SAni, const std::string& skinName);
 
   // Routines that move (or scale) an object in a straight line over mTime real seconds,
   // in its parent's space, then raise Complete. The caller starts them on its own

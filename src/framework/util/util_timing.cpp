@@ -3,27 +3,18 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "framework/util/timed_line.h"
 #include "framework/util/util.h"
 
 namespace {
 
 float Now() { return static_cast<float>(engine::Time::realtimeSinceStartup()); }
 
-// The straight-line routine behind every move: place at each step while the fraction
-// computed one step earlier is below 1 (a fraction that is not a number ends it), then
-// the end step.
-engine::Routine TimedLine(engine::Handle<engine::GameObject> target, engine::Handle<Util> util, float mTime,
-                          std::function<void(engine::GameObject*, float)> place,
-                          std::function<void(engine::GameObject*)> finish) {
-  const float start = Now();
-  float percent = (Now() - start) / mTime;
-  while (percent < 1) {
-    percent = (Now() - start) / mTime;
-    if (engine::GameObject* g = target.get()) place(g, percent);
-    co_await engine::NextFrame();
-  }
-  if (engine::GameObject* g = target.get()) finish(g);
-  if (Util* u = util.get(); u && !u->Complete.Empty()) u->Complete.InvokeOnce();
+// The end of a move raises Complete once for the subscribers it has then.
+std::function<void()> RaiseComplete(Util* util) {
+  return [u = engine::MakeHandle(util)] {
+    if (Util* x = u.get(); x && !x->Complete.Empty()) x->Complete.InvokeOnce();
+  };
 }
 
 bool OwnerAlive(const engine::Handle<engine::Component>& owner) {
@@ -32,6 +23,36 @@ bool OwnerAlive(const engine::Handle<engine::Component>& owner) {
 }
 
 }  // namespace
+
+namespace framework {
+
+engine::Routine TimedLine(engine::Handle<engine::GameObject> target, float mTime,
+                          std::function<void(engine::GameObject*, float)> place,
+                          std::function<void(engine::GameObject*)> finish, std::function<void()> ended) {
+  const float start = Now();
+  float percent = (Now() - start) / mTime;
+  while (percent < 1) {
+    percent = (Now() - start) / mTime;
+    if (engine::GameObject* g = target.get()) place(g, percent);
+    co_await engine::NextFrame();
+  }
+  if (engine::GameObject* g = target.get()) finish(g);
+  if (ended) ended();
+}
+
+engine::Routine MoveInPlane(engine::Handle<engine::GameObject> target, engine::Vec2 startPosition,
+                            engine::Vec2 endPosition, float mTime, std::function<void()> ended) {
+  const engine::Vec2 d = startPosition - endPosition;
+  return TimedLine(
+      std::move(target), mTime,
+      [startPosition, d](engine::GameObject* g, float p) {
+        g->SetLocalPosition({startPosition.x - d.x * p, startPosition.y - p * d.y, 0});
+      },
+      [endPosition](engine::GameObject* g) { g->SetLocalPosition({endPosition.x, endPosition.y, 0}); },
+      std::move(ended));
+}
+
+}  // namespace framework
 
 double Util::GetTimePercent(OrvModel::DateTime startTime, double endTime) {
   const int64_t nowTicks = engine::Time::UtcNowMillis() * OrvModel::kTicksPerMillisecond + OrvModel::kUnixEpochTicks;
@@ -43,35 +64,29 @@ double Util::GetTimePercent(float startTime, double endTime) { return static_cas
 
 engine::Routine Util::MoveToPosition(engine::GameObject* MoveObject, engine::Vec2 startPosition,
                                      engine::Vec2 endPosition, float mTime) {
-  const engine::Vec2 d = startPosition - endPosition;
-  return TimedLine(
-      engine::MakeHandle(MoveObject), engine::MakeHandle(this), mTime,
-      [startPosition, d](engine::GameObject* g, float p) {
-        g->SetLocalPosition({startPosition.x - d.x * p, startPosition.y - p * d.y, 0});
-      },
-      [endPosition](engine::GameObject* g) { g->SetLocalPosition({endPosition.x, endPosition.y, 0}); });
+  return framework::MoveInPlane(engine::MakeHandle(MoveObject), startPosition, endPosition, mTime, RaiseComplete(this));
 }
 
 engine::Routine Util::ScaleToScale(engine::GameObject* MoveObject, engine::Vec2 startScale, engine::Vec2 endScale,
                                    float mTime) {
   const engine::Vec2 d = startScale - endScale;
-  return TimedLine(
-      engine::MakeHandle(MoveObject), engine::MakeHandle(this), mTime,
+  return framework::TimedLine(
+      engine::MakeHandle(MoveObject), mTime,
       [startScale, d](engine::GameObject* g, float p) {
         g->SetLocalScale({startScale.x - d.x * p, startScale.y - p * d.y, 0});
       },
-      [endScale](engine::GameObject* g) { g->SetLocalScale({endScale.x, endScale.y, 0}); });
+      [endScale](engine::GameObject* g) { g->SetLocalScale({endScale.x, endScale.y, 0}); }, RaiseComplete(this));
 }
 
 engine::Routine Util::MoveToPositionZ(engine::GameObject* MoveObject, engine::Vec3 startPosition,
                                       engine::Vec3 endPosition, float mTime) {
   const engine::Vec2 d{startPosition.x - endPosition.x, startPosition.y - endPosition.y};
-  return TimedLine(
-      engine::MakeHandle(MoveObject), engine::MakeHandle(this), mTime,
+  return framework::TimedLine(
+      engine::MakeHandle(MoveObject), mTime,
       [startPosition, d](engine::GameObject* g, float p) {
         g->SetLocalPosition({startPosition.x - d.x * p, startPosition.y - p * d.y, startPosition.z});
       },
-      [endPosition](engine::GameObject* g) { g->SetLocalPosition(endPosition); });
+      [endPosition](engine::GameObject* g) { g->SetLocalPosition(endPosition); }, RaiseComplete(this));
 }
 
 void Util::WaitAfterCallback(float waitTime, WaitCompleteDelegate del) {
