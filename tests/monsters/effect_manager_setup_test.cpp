@@ -1,5 +1,5 @@
 // The effect manager's set-up: one manager per scene, what it reports when its scene
-// objects are missing, and the thrown text's one push.
+// objects are missing, the thrown text's one push and the fade-out.
 #include <algorithm>
 
 #include "effect_fixture.h"
@@ -75,6 +75,30 @@ TEST_F(SetupTest, AThrownTextIsPushedOnceWhenItStarts) {
   EXPECT_NEAR(v.y / v.x, 60.f / -25.f, 0.05f);
   Frames(3);
   EXPECT_NEAR(body->velocity().x, v.x, 1e-4f);
+}
+
+}  // namespace
+}  // namespace effecttest
+
+namespace effecttest {
+namespace {
+
+// The fade offered for effects that fade out: it waits, then fades the effect over 1 s and
+// destroys it.
+TEST_F(EffectTest, AFadeOutWaitsThenFadesOverASecondAndDestroys) {
+  GameObject* text = GameObject::Create("Fading", panel);
+  auto* label = text->AddComponent<engine::ui::Label>();
+  label->SetText("fade");
+  const engine::Handle<GameObject> handle = engine::MakeHandle(text);
+  manager->StartCoroutine(manager->FadeOutFinish(handle, 0.5f));
+  Seconds(0.45f);
+  EXPECT_FLOAT_EQ(label->alpha(), 1.f);
+  Seconds(0.55f);
+  EXPECT_NEAR(label->alpha(), 0.5f, 0.05f);
+  Seconds(0.4f);
+  EXPECT_TRUE(handle);
+  Seconds(0.15f);
+  EXPECT_FALSE(handle);
 }
 
 }  // namespace

@@ -3,8 +3,9 @@
 // Particles move in the object's local 3D space, each with a lifetime, a speed along a
 // direction inside a spread, a size that goes from start to end and a colour that fades
 // from start to end. They are drawn facing the screen wherever the object's rotation
-// sends them (a system turned about y emits sideways), sized by the object's scale. They step on the engine's scaled frame time, so a paused game
-// freezes them, and they are stepped headless as in the window; the window draws them.
+// sends them (a system turned about y emits sideways), sized by the object's scale. They
+// step on the engine's scaled frame time, so a paused game freezes them, and they are
+// stepped headless as in the window; the window draws them.
 //
 // The particle buffer is sized once (maxParticles) when the system first plays; playing,
 // stepping and drawing allocate nothing afterwards.
