@@ -10,6 +10,7 @@
 #include "app/game_names.h"
 #include "app/installation_settings.h"
 #include "app/options.h"
+#include "app/progress_report.h"
 #include "app/run_state.h"
 #include "app/scenes.h"
 #include "battle/game_main.h"
@@ -64,10 +65,13 @@ void InstallAudio(const app::Options& o) {
 long RunGame(engine::Engine& eng, const app::Options& o) {
   std::optional<app::Autopilot> autopilot;
   if ((o.headless || o.autoPlay) && o.demo.empty()) autopilot.emplace(eng);
+  std::optional<app::ProgressReport> progress;
+  if (o.headless && !o.quiet && o.demo.empty()) progress.emplace(std::cerr);
   long frames = 0;
   while (!eng.quitRequested() && (o.frames < 0 || frames < o.frames)) {
     eng.RunFrame();
     ++frames;
+    if (progress) progress->AfterFrame(frames);
     if (o.headless && app::BattleFailed()) break;
     if (app::WaveReached(o.untilWave)) break;
   }
@@ -92,6 +96,7 @@ int main(int argc, char** argv) {
   cli.add_option("--assets", o.assetDir, "Built asset folder (default: the build's)")->check(CLI::ExistingDirectory);
   cli.add_option("--log-file", o.logFile, "Also append the debug log to FILE");
   cli.add_flag("-v,--verbose", o.verbose, "Log debug lines");
+  cli.add_flag("--quiet", o.quiet, "Headless: no progress line on stderr for each wave reached");
   cli.add_option("--screenshot", o.screenshot, "Save the last frame (--frames, default 1) as a PNG file and stop");
   cli.add_option("--demo", o.demo, "Show a demo scene instead of the game (ui, popups)")->check(CLI::IsMember({"ui", "popups"}));
   CLI11_PARSE(cli, argc, argv);

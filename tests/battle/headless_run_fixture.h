@@ -26,10 +26,9 @@ class HeadlessRunTest : public ::testing::Test {
   void TearDown() override { std::filesystem::remove_all(dir); }
 
   // The binary's exit code and summary line; its log (stderr) is dropped.
-  CommandResult Run(const std::string& args) const {
-    return RunCommand(std::string(QB_BINARY_ROOT) + "/src/quillbarrow --headless --data-dir '" + DataDir().string() +
-                      "' --config '" + (dir / "quillbarrow.conf").string() + "' " + args + " 2>/dev/null");
-  }
+  CommandResult Run(const std::string& args) const { return RunRedirected(args, "2>/dev/null"); }
+  // The same with what it writes on stderr ahead of its stdout, in one text.
+  CommandResult RunWithStderr(const std::string& args) const { return RunRedirected(args, "2>&1"); }
 
   std::filesystem::path DataDir() const { return dir / "data"; }
   std::filesystem::path LogFile() const { return dir / "run.log"; }
@@ -40,6 +39,12 @@ class HeadlessRunTest : public ::testing::Test {
   CommandResult RunTenWaves() const { return Run("--until-wave 11 --seed 24 -v --log-file '" + LogFile().string() + "'"); }
 
   std::filesystem::path dir;
+
+ private:
+  CommandResult RunRedirected(const std::string& args, const std::string& redirect) const {
+    return RunCommand(std::string(QB_BINARY_ROOT) + "/src/quillbarrow --headless --data-dir '" + DataDir().string() +
+                      "' --config '" + (dir / "quillbarrow.conf").string() + "' " + args + " " + redirect);
+  }
 };
 
 }  // namespace battletest

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,33 @@ TEST_F(HeadlessRunTest, StopsAfterTheFramesAsked) {
   ASSERT_EQ(r.exitCode, 0) << r.out;
   EXPECT_NE(r.out.find("wave 1 (highest 1), gold "), std::string::npos) << r.out;
   EXPECT_NE(r.out.find(", frames 300, waves lost 0\n"), std::string::npos) << r.out;
+}
+
+// One progress line per wave reached, on stderr, then the exit line last; none with --quiet.
+TEST_F(HeadlessRunTest, TellsEachWaveReachedUnlessQuiet) {
+  const CommandResult r = RunWithStderr("--until-wave 3");
+  ASSERT_EQ(r.exitCode, 0) << r.out;
+  std::vector<std::string> progress;
+  std::string last;
+  std::istringstream lines(r.out);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("wave ", 0) == 0 && line.find("game s per wall s") != std::string::npos) progress.push_back(line);
+    last = line;
+  }
+  ASSERT_EQ(progress.size(), 3u) << r.out;
+  for (size_t i = 0; i < progress.size(); ++i) {
+    SCOPED_TRACE(progress[i]);
+    EXPECT_EQ(progress[i].rfind("wave " + std::to_string(i + 1) + ", gold ", 0), 0u);
+    EXPECT_NE(progress[i].find(", frames "), std::string::npos);
+    EXPECT_NE(progress[i].find(", game time 0:"), std::string::npos);
+  }
+  EXPECT_EQ(last.rfind("wave 3 (highest 3), gold ", 0), 0u) << r.out;
+
+  std::filesystem::remove_all(DataDir());
+  const CommandResult quiet = RunWithStderr("--until-wave 3 --quiet");
+  ASSERT_EQ(quiet.exitCode, 0) << quiet.out;
+  EXPECT_EQ(quiet.out.find("game s per wall s"), std::string::npos) << quiet.out;
+  EXPECT_NE(quiet.out.find("wave 3 (highest 3), gold "), std::string::npos) << quiet.out;
 }
 
 TEST_F(HeadlessRunTest, QuittingMidWaveSavesTheGoldCollectedSinceTheWaveStarted) {

@@ -62,6 +62,16 @@ TEST_F(FilesTest, ReplaceKeepsThePreviousFile) {
   EXPECT_EQ(Read("save.prev"), "one");
 }
 
+// A crash while keeping the previous file can leave its temporary link behind.
+TEST_F(FilesTest, ReplaceKeepsThePreviousFilePastALeftoverTemporary) {
+  ASSERT_TRUE(Files::ReplaceKeepingPrevious(P("save"), B("one"), P("save.prev")));
+  ASSERT_TRUE(Files::WriteAll(P("save.prev.tmp"), B("stale")));
+  ASSERT_TRUE(Files::ReplaceKeepingPrevious(P("save"), B("two"), P("save.prev")));
+  EXPECT_EQ(Read("save"), "two");
+  EXPECT_EQ(Read("save.prev"), "one");
+  EXPECT_FALSE(Files::Exists(P("save.prev.tmp")));
+}
+
 TEST_F(FilesTest, FailuresAreReported) {
   std::string error;
   EXPECT_FALSE(Files::ReadAll(P("missing"), &error));

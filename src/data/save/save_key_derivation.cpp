@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 #include <memory>
+#include <mutex>
 #include <string>
 
 namespace data {
@@ -87,13 +88,48 @@ std::optional<std::vector<std::uint8_t>> DerivePasswordBytes(std::string_view pa
   return stream;
 }
 
-std::optional<KeyAndVector> DerivePasswordKey(std::string_view password) {
+namespace {
+
+std::optional<KeyAndVector> DerivePasswordKeyNow(std::string_view password) {
   KeyAndVector out;
   std::optional<std::vector<std::uint8_t>> stream = DerivePasswordBytes(password, out.key.size() + out.iv.size());
   if (!stream) return std::nullopt;
   Split(*stream, out);
   OPENSSL_cleanse(stream->data(), stream->size());
   return out;
+}
+
+// Keys already derived, by password: every save and load derives the same one or two, and
+// the hundred hash rounds cost more than enciphering the save itself.
+class DerivedKeys {
+ public:
+  ~DerivedKeys() {
+    for (Entry& e : m_entries) OPENSSL_cleanse(e.password.data(), e.password.size());
+  }
+  std::optional<KeyAndVector> Get(std::string_view password) {
+    const std::lock_guard<std::mutex> hold(m_lock);
+    for (const Entry& e : m_entries)
+      if (e.password == password) return e.key;
+    std::optional<KeyAndVector> key = DerivePasswordKeyNow(password);
+    if (key && m_entries.size() < kMaxEntries) m_entries.push_back({std::string(password), *key});
+    return key;
+  }
+
+ private:
+  static constexpr std::size_t kMaxEntries = 8;  // the game has a few fixed passwords
+  struct Entry {
+    std::string password;
+    KeyAndVector key;
+  };
+  std::mutex m_lock;
+  std::vector<Entry> m_entries;
+};
+
+}  // namespace
+
+std::optional<KeyAndVector> DerivePasswordKey(std::string_view password) {
+  static DerivedKeys keys;
+  return keys.Get(password);
 }
 
 std::optional<KeyAndVector> DerivePbkdf2Key(std::span<const std::uint8_t> password,

@@ -27,8 +27,9 @@ struct KeyAndVector {
 // more than those 1000 blocks are asked for, or when OpenSSL fails.
 std::optional<std::vector<std::uint8_t>> DerivePasswordBytes(std::string_view password, std::size_t count);
 
-// Stream bytes 0-31 as the key, 32-47 as the vector: the key of the save files. Empty only
-// when OpenSSL fails.
+// Stream bytes 0-31 as the key, 32-47 as the vector: the key of the save files. Derived once
+// per password and kept in memory for the rest of the run (never logged). Empty only when
+// OpenSSL fails.
 std::optional<KeyAndVector> DerivePasswordKey(std::string_view password);
 
 // The first 48 bytes of PBKDF2-HMAC-SHA-1 with 1000 iterations, split as above. Empty only

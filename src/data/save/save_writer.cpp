@@ -23,11 +23,11 @@ SaveOutcome Failed(const std::string& why) {
 bool WriteCurrentSave(const std::string& folder, std::span<const uint8_t> cipherText, std::string* error) {
   const std::string staging = engine::JoinPath(folder, kSaveDataFile);
   const std::vector<uint8_t> bytes(cipherText.begin(), cipherText.end());
-  bool ok = engine::Files::WriteAll(staging, bytes, error) &&
-            engine::Files::MoveReplacingKeepPrevious(staging, engine::JoinPath(folder, kSuperSaveDataFile),
-                                                     engine::JoinPath(folder, kSuperSaveDataBackFile), error);
-  // Between saves there is no "SaveData.Data"; a torn one is of no use to anyone.
-  engine::Files::Delete(staging);
+  const bool ok = engine::Files::WriteAll(staging, bytes, error) &&
+                  engine::Files::MoveReplacingKeepPrevious(staging, engine::JoinPath(folder, kSuperSaveDataFile),
+                                                           engine::JoinPath(folder, kSuperSaveDataBackFile), error);
+  // Between saves there is no "SaveData.Data" (the move took it); a torn one is of no use.
+  if (!ok) engine::Files::Delete(staging);
   return ok;
 }
 

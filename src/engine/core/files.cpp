@@ -78,23 +78,31 @@ bool SyncDir(const std::string& path, std::string* error) {
   return rc == 0 ? true : Fail(error, "cannot sync folder of " + path);
 }
 
-// Makes keep a complete copy of path (atomically replacing keep).
-bool KeepCopy(const std::string& path, const std::string& keep, std::string* error) {
+// Makes keep a complete copy of path, atomically replacing keep, while path stays in place
+// (a crash at any moment leaves a whole current file): a hard link renamed over keep.
+bool KeepPrevious(const std::string& path, const std::string& keep, std::string* error) {
   if (Injected(Files::Step::KeepPrevious)) return Fail(error, "cannot keep previous (injected): " + path);
   const std::string tmp = keep + ".tmp";
-  ::unlink(tmp.c_str());
-  if (::link(path.c_str(), tmp.c_str()) != 0) {
+  int rc = ::link(path.c_str(), tmp.c_str());
+  if (rc != 0 && errno == EEXIST) {  // left behind by a crash
+    ::unlink(tmp.c_str());
+    rc = ::link(path.c_str(), tmp.c_str());
+  }
+  if (rc != 0) {
+    if (errno == ENOENT) return true;  // no current file yet: nothing to keep
     // No hard links here: copy instead.
     auto bytes = Files::ReadAll(path, error);
     if (!bytes) return false;
     if (!WriteFd(tmp, *bytes, true, error)) return false;
   }
   if (::rename(tmp.c_str(), keep.c_str()) != 0) {
+    const std::string why = std::strerror(errno);
     ::unlink(tmp.c_str());
-    return Fail(error, "cannot keep previous " + path + ": " + std::strerror(errno));
+    return Fail(error, "cannot keep previous " + path + ": " + why);
   }
   return true;
 }
+
 }  // namespace
 
 std::string JoinPath(const std::string& a, const std::string& b) {
@@ -194,7 +202,7 @@ bool Files::WriteAtomic(const std::string& path, const std::vector<uint8_t>& byt
 
 bool Files::MoveReplacingKeepPrevious(const std::string& from, const std::string& path, const std::string& keep,
                                       std::string* error) {
-  if (Exists(path) && !KeepCopy(path, keep, error)) return false;
+  if (!KeepPrevious(path, keep, error)) return false;
   if (Injected(Step::Rename) || ::rename(from.c_str(), path.c_str()) != 0)
     return Fail(error, "cannot move " + from + " over " + path);
   return SyncDir(path, error);

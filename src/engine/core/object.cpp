@@ -106,6 +106,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     roots.erase(std::remove(roots.begin(), roots.end(), self), roots.end());
   }
   m_parent = parent;
+  TransformChanged();
   if (parent) {
     parent->m_children.push_back(self);
     m_persistent = false;
@@ -115,8 +116,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   if (worldPositionStays) {
     SetPosition(worldPos);
     const Vec3 ps = parent ? parent->lossyScale() : Vec3::one();
-    m_localScale = {ps.x != 0 ? worldScale.x / ps.x : 0, ps.y != 0 ? worldScale.y / ps.y : 0,
-                    ps.z != 0 ? worldScale.z / ps.z : 0};
+    SetLocalScale({ps.x != 0 ? worldScale.x / ps.x : 0, ps.y != 0 ? worldScale.y / ps.y : 0,
+                   ps.z != 0 ? worldScale.z / ps.z : 0});
   }
   UpdateActiveInHierarchy(parent ? parent->m_activeInHierarchy : true);
 }
@@ -174,37 +175,69 @@ std::string GameObject::Path() const {
   return m_parent ? m_parent->Path() + "/" + m_name : m_name;
 }
 
+void GameObject::TransformChanged() {
+  m_kept &= kKeptLocalRotation;  // the only value that depends on this object alone
+  for (const auto& ch : m_children) ch->TransformChanged();
+}
+
+const Quat& GameObject::LocalRotation() const {
+  if (!(m_kept & kKeptLocalRotation)) {
+    m_keptLocalRotation = Quat::FromEuler(m_localEuler);
+    m_kept |= kKeptLocalRotation;
+  }
+  return m_keptLocalRotation;
+}
+
 Quat GameObject::rotation() const {
-  const Quat local = Quat::FromEuler(m_localEuler);
-  return m_parent ? m_parent->rotation() * local : local;
+  if (!(m_kept & kKeptRotation)) {
+    m_keptRotation = m_parent ? m_parent->rotation() * LocalRotation() : LocalRotation();
+    m_kept |= kKeptRotation;
+  }
+  return m_keptRotation;
+}
+
+Vec3 GameObject::eulerAngles() const {
+  if (!(m_kept & kKeptEuler)) {
+    m_keptEuler = rotation().ToEuler();
+    m_kept |= kKeptEuler;
+  }
+  return m_keptEuler;
 }
 
 Vec3 GameObject::lossyScale() const {
-  return m_parent ? m_parent->lossyScale().Scaled(m_localScale) : m_localScale;
+  if (!(m_kept & kKeptScale)) {
+    m_keptScale = m_parent ? m_parent->lossyScale().Scaled(m_localScale) : m_localScale;
+    m_kept |= kKeptScale;
+  }
+  return m_keptScale;
 }
 
 Vec3 GameObject::TransformPoint(Vec3 local) const {
-  const Vec3 p = m_localPosition + Quat::FromEuler(m_localEuler).Rotate(m_localScale.Scaled(local));
+  const Vec3 p = m_localPosition + LocalRotation().Rotate(m_localScale.Scaled(local));
   return m_parent ? m_parent->TransformPoint(p) : p;
 }
 
-Vec3 GameObject::position() const { return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition; }
+Vec3 GameObject::position() const {
+  if (!(m_kept & kKeptPosition)) {
+    m_keptPosition = m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition;
+    m_kept |= kKeptPosition;
+  }
+  return m_keptPosition;
+}
 
 Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
   const Vec3 inParent = m_parent ? m_parent->InverseTransformPoint(world) : world;
-  const Vec3 unrotated = Quat::FromEuler(m_localEuler).Inverse().Rotate(inParent - m_localPosition);
+  const Vec3 unrotated = LocalRotation().Inverse().Rotate(inParent - m_localPosition);
   // A zero scale axis collapses: the point maps to 0 on that axis instead of dividing by 0.
   return {m_localScale.x != 0 ? unrotated.x / m_localScale.x : 0, m_localScale.y != 0 ? unrotated.y / m_localScale.y : 0,
           m_localScale.z != 0 ? unrotated.z / m_localScale.z : 0};
 }
 
-void GameObject::SetPosition(Vec3 world) {
-  m_localPosition = m_parent ? m_parent->InverseTransformPoint(world) : world;
-}
+void GameObject::SetPosition(Vec3 world) { SetLocalPosition(m_parent ? m_parent->InverseTransformPoint(world) : world); }
 
 void GameObject::SetEulerAngles(Vec3 world) {
   const Quat target = Quat::FromEuler(world);
-  m_localEuler = m_parent ? (m_parent->rotation().Inverse() * target).ToEuler() : world;
+  SetLocalEulerAngles(m_parent ? (m_parent->rotation().Inverse() * target).ToEuler() : world);
 }
 
 void GameObject::ForEachInTree(const std::function<void(GameObject*)>& f) {
@@ -244,7 +277,7 @@ GameObject* GameObject::Instantiate(const GameObject* original, Vec3 position, V
   std::shared_ptr<GameObject> clone = original->CloneTree(parent, map);
   clone->m_name = original->m_name + "(Clone)";
   clone->m_localPosition = position;
-  clone->m_localEuler = eulerAngles;
+  clone->SetLocalEulerAngles(eulerAngles);
   // Components: copy, then repoint references at the clone's objects.
   std::vector<Component*> cloned;
   for (const auto& [from, to] : map) {

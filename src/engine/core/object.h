@@ -2,6 +2,7 @@
 // GameObject: a named node of the scene tree with a transform and components.
 // Objects are owned by the world (roots) or by their parent; game code keeps raw pointers
 // only within a frame and Handle<> across frames.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -65,22 +66,34 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   std::string Path() const;  // "root/child/..."
 
   // Transform. Rotation is Euler degrees (z, then x, then y). A zero scale is legal.
+  // The world values are kept once computed, until this object or one above it moves; they
+  // are computed exactly as without the keeping, so results do not depend on it.
   Vec3 localPosition() const { return m_localPosition; }
-  void SetLocalPosition(Vec3 p) { m_localPosition = p; }
+  void SetLocalPosition(Vec3 p) {
+    m_localPosition = p;
+    TransformChanged();
+  }
   Vec3 localEulerAngles() const { return m_localEuler; }
-  void SetLocalEulerAngles(Vec3 e) { m_localEuler = e; }
+  void SetLocalEulerAngles(Vec3 e) {
+    m_localEuler = e;
+    m_kept &= static_cast<uint8_t>(~kKeptLocalRotation);
+    TransformChanged();
+  }
   Vec3 localScale() const { return m_localScale; }
-  void SetLocalScale(Vec3 s) { m_localScale = s; }
+  void SetLocalScale(Vec3 s) {
+    m_localScale = s;
+    TransformChanged();
+  }
   Vec3 position() const;
   void SetPosition(Vec3 world);
   Quat rotation() const;
-  Vec3 eulerAngles() const { return rotation().ToEuler(); }
+  Vec3 eulerAngles() const;
   void SetEulerAngles(Vec3 world);
   Vec3 lossyScale() const;
   // Local point of this object to world space, and back.
   Vec3 TransformPoint(Vec3 local) const;
   Vec3 InverseTransformPoint(Vec3 world) const;
-  void Translate(Vec3 delta) { m_localPosition += delta; }
+  void Translate(Vec3 delta) { SetLocalPosition(m_localPosition + delta); }
 
   // Components.
   template <class T, class... Args>
@@ -142,6 +155,9 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     for (const auto& ch : m_children) ch->CollectInChildren<T>(out, includeInactive);
   }
   void Attach(std::shared_ptr<Component> c);
+  // The kept world values of this object and everything under it are out of date.
+  void TransformChanged();
+  const Quat& LocalRotation() const;
   void UpdateActiveInHierarchy(bool parentActive);
   std::shared_ptr<GameObject> CloneTree(GameObject* parent, CloneMap& map) const;
 
@@ -159,6 +175,16 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   Vec3 m_localPosition;
   Vec3 m_localEuler;
   Vec3 m_localScale = Vec3::one();
+
+  // Kept transform values, by bit of m_kept.
+  static constexpr uint8_t kKeptLocalRotation = 1, kKeptPosition = 2, kKeptRotation = 4, kKeptEuler = 8,
+                           kKeptScale = 16;
+  mutable uint8_t m_kept = 0;
+  mutable Quat m_keptLocalRotation;
+  mutable Quat m_keptRotation;
+  mutable Vec3 m_keptPosition;
+  mutable Vec3 m_keptEuler;
+  mutable Vec3 m_keptScale;
 };
 
 template <class T>

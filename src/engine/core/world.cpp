@@ -289,6 +289,7 @@ void World::DestroyNow(GameObject* root) {
     auto& ch = p->m_children;
     ch.erase(std::remove_if(ch.begin(), ch.end(), [root](const auto& s) { return s.get() == root; }), ch.end());
     root->m_parent = nullptr;
+    root->TransformChanged();
   } else {
     m_roots.erase(std::remove_if(m_roots.begin(), m_roots.end(), [root](const auto& s) { return s.get() == root; }),
                   m_roots.end());
