@@ -18,6 +18,7 @@
 #include "engine/core/files.h"
 #include "engine/core/time.h"
 #include "engine/render/renderer.h"
+#include "fresh_data_folder.h"
 
 namespace {
 
@@ -26,21 +27,7 @@ constexpr int kStopWave = 11;
 // A run long past what ten waves take is stuck: stop it rather than loop for ever.
 constexpr long kFrameLimit = 5'000'000;
 
-class FreshDataFolder {
- public:
-  FreshDataFolder()
-      : m_root(std::filesystem::temp_directory_path() / ("qb_bench_waves_" + std::to_string(::getpid()))) {
-    std::filesystem::remove_all(m_root);
-    std::filesystem::create_directories(m_root);
-    engine::Files::SetDataRoot(m_root.string());
-  }
-  ~FreshDataFolder() { std::filesystem::remove_all(m_root); }
-  FreshDataFolder(const FreshDataFolder&) = delete;
-  FreshDataFolder& operator=(const FreshDataFolder&) = delete;
-
- private:
-  std::filesystem::path m_root;
-};
+using benchsupport::FreshDataFolder;
 
 // Plays from the loaded battle until the stop wave; the frames run, or -1 when it is not reached.
 long PlayToStopWave(engine::Engine& eng, double* gameSeconds) {
@@ -64,7 +51,7 @@ void BM_BattleWavesOneToTen(benchmark::State& state) {
   long frames = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto folder = std::make_unique<FreshDataFolder>();
+    auto folder = std::make_unique<FreshDataFolder>("qb_bench_waves");
     engine::EngineOptions options;
     options.seed = 24;
     options.seeded = true;

@@ -24,6 +24,7 @@
 #include "engine/audio/audio_recorder.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/demo_scene.h"
+#include "monsters/effects/effect_demo_scene.h"
 #include "popups/popup_demo_scene.h"
 #ifdef QB_WITH_SDL
 #include "engine/backend/sdl/sdl_audio.h"
@@ -98,7 +99,7 @@ int main(int argc, char** argv) {
   cli.add_flag("-v,--verbose", o.verbose, "Log debug lines");
   cli.add_flag("--quiet", o.quiet, "Headless: no progress line on stderr for each wave reached");
   cli.add_option("--screenshot", o.screenshot, "Save the last frame (--frames, default 1) as a PNG file and stop");
-  cli.add_option("--demo", o.demo, "Show a demo scene instead of the game (ui, popups)")->check(CLI::IsMember({"ui", "popups"}));
+  cli.add_option("--demo", o.demo, "Show a demo scene instead of the game (ui, popups, effects)")->check(CLI::IsMember({"ui", "popups", "effects"}));
   CLI11_PARSE(cli, argc, argv);
 
   if (o.verbose) engine::log::SetLevel(engine::log::Level::Debug);
@@ -150,6 +151,9 @@ int main(int argc, char** argv) {
   } else if (o.demo == "popups") {
     engine::SceneManager::RegisterScene(popups::kPopupDemoSceneName, popups::BuildPopupDemoScene);
     first = popups::kPopupDemoSceneName;
+  } else if (o.demo == "effects") {
+    engine::SceneManager::RegisterScene(effects::kEffectDemoSceneName, effects::BuildEffectDemoScene);
+    first = effects::kEffectDemoSceneName;
   }
   if (!eng.scenes().LoadNow(first)) return 1;
   const long frames = RunGame(eng, o);

@@ -17,7 +17,7 @@ constexpr float kSkyDownEndDesignY = 700.f;
 }  // namespace
 
 const MonsterObject::StepRules MonsterObject::kCeremonyRules{&MonsterObject::AttackStep, &MonsterObject::WalkStep,
-                                                             false, true, false};
+                                                             false, true, false, nullptr, nullptr};
 
 engine::Routine MonsterObject::GroundUpAttackMonster() { return CeremonyMonster(); }
 

@@ -35,25 +35,35 @@ void MonsterObject::Awake() {
   }
 }
 
-void MonsterObject::Start() {
+namespace {
+
+// The member that runs each routine of the kinds' table.
+engine::Routine (MonsterObject::*RoutineMember(monster_kind::Routine routine))() {
   using monster_kind::Routine;
-  switch (KindRoutine()) {
-    case Routine::LongAttackMonster: StartCoroutine(LongAttackMonster(), KindRoutineName()); break;
-    case Routine::GroundUpAttackMonster: StartCoroutine(GroundUpAttackMonster(), KindRoutineName()); break;
-    case Routine::SkyDownAttackMonster: StartCoroutine(SkyDownAttackMonster(), KindRoutineName()); break;
-    default: StartCoroutine(NormalAttackMonster(), KindRoutineName()); break;
+  switch (routine) {
+    case Routine::LongAttackMonster: return &MonsterObject::LongAttackMonster;
+    case Routine::GroundUpAttackMonster: return &MonsterObject::GroundUpAttackMonster;
+    case Routine::SkyDownAttackMonster: return &MonsterObject::SkyDownAttackMonster;
+    case Routine::DieWithFriendHealMonster: return &MonsterObject::DieWithFriendHealMonster;
+    case Routine::HideNShowMonster: return &MonsterObject::HideNShowMonster;
+    case Routine::RunnerMonster: return &MonsterObject::RunnerMonster;
+    case Routine::HealMonster: return &MonsterObject::HealMonster;
+    case Routine::SmallDevilMonster: return &MonsterObject::SmallDevilMonster;
+    case Routine::SwordClearMonster: return &MonsterObject::SwordClearMonster;
+    case Routine::NormalAttackMonster:
+    case Routine::None: break;
   }
+  return &MonsterObject::NormalAttackMonster;
 }
 
+}  // namespace
+
+void MonsterObject::Start() { StartCoroutine((this->*RoutineMember(KindRoutine()))(), KindRoutineName()); }
+
 monster_kind::Routine MonsterObject::KindRoutine() const {
-  // Kinds whose own routine is not built yet fight with the melee routine meanwhile.
+  // A kind the tables do not know fights with the melee routine.
   const auto routine = monster_kind::RoutineOf(m_eMonsterType);
-  switch (routine) {
-    case monster_kind::Routine::LongAttackMonster:
-    case monster_kind::Routine::GroundUpAttackMonster:
-    case monster_kind::Routine::SkyDownAttackMonster: return routine;
-    default: return monster_kind::Routine::NormalAttackMonster;
-  }
+  return routine == monster_kind::Routine::None ? monster_kind::Routine::NormalAttackMonster : routine;
 }
 
 std::string MonsterObject::KindRoutineName() const {

@@ -99,6 +99,12 @@ class MonsterObject : public engine::Component, public data::IMonster {
   engine::Routine LongAttackMonster();
   engine::Routine GroundUpAttackMonster();
   engine::Routine SkyDownAttackMonster();
+  engine::Routine DieWithFriendHealMonster();
+  engine::Routine HideNShowMonster();
+  engine::Routine RunnerMonster();
+  engine::Routine HealMonster();
+  engine::Routine SmallDevilMonster();
+  engine::Routine SwordClearMonster();
   // One throw at the hero, and the words of a sword lock by one of this monster's missiles.
   void MonsterMissileAttack(DefineEnum::MonsterMissileType MissileType);
   void FairyFreeze();
@@ -158,6 +164,19 @@ class MonsterObject : public engine::Component, public data::IMonster {
   float fFairyDamageAcc = 0.f;
   bool m_bHideNShow = false;
   bool MissileAttackFlag = false;
+
+  // What the special kinds' routines keep, set at their first step.
+  struct KindState {
+    float ShowTime = 0.f;   // the fade: game seconds in the current span
+    float HealTime = 0.f;   // the heal: game seconds walked since the last roll
+    float ClearTime = 0.f;  // the sword clear: likewise
+    bool isRunnerFlag = false;
+    float RunnerTime = 0.f;  // the sprint's seconds, or the split's clock
+    bool isRunnerEffectFlag = false;
+    bool SmallDevilFlag = false;
+    DefineStruct::MonsterStat mStat;  // the row a split copy is made from
+  };
+  KindState m_Kind;
   float fHpRefreshTime = 0.f;
 
   // ---- Parts (set on the template; found on the object when left empty) ----
@@ -199,16 +218,26 @@ class MonsterObject : public engine::Component, public data::IMonster {
     bool dyingFromAttack;     // ATTACK sets DYING when HP is below 0
     bool gameClockElsewhere;  // the states not named advance the cool-down by game time
     bool bossDeadSlow;        // a boss plays "dead" at speed 1
+    void (MonsterObject::*everyFrame)(float gameTime);  // before the state's step; may be null
+    void (MonsterObject::*afterDying)();                // after the DYING step; may be null
   };
   static const StepRules kMeleeRules;
   static const StepRules kThrowerRules;
   static const StepRules kCeremonyRules;
+  static const StepRules kFriendHealRules;
+  static const StepRules kFadeRules;
+  static const StepRules kRunnerRules;
+  static const StepRules kHealerRules;
+  static const StepRules kSplitRules;
+  static const StepRules kClearRules;
   // One step of a routine, by state.
   void SharedStep(const StepRules& rules);
   void AttackStep(float gameTime);
   // The blow once the cool-down is full: "attack", ATTACKING and the blow routine.
   void StrikeWhenReady();
   void WalkStep(float gameTime);
+  // The monster's own walk in a frame of that much game time (the scroll not included).
+  float WalkAmount(float gameTime) const;
   void MoveLeft(float distance, bool clamp);
   void DyingStep(float deadSpeed);
   // The throwers' steps and their throw once the cool-down is full.
@@ -219,6 +248,17 @@ class MonsterObject : public engine::Component, public data::IMonster {
   engine::Routine CeremonyMonster();
   void StartEntryMotion();
   void EndCeremony();
+  // The six special kinds: one routine on the shared step, with the steps of their kinds.
+  engine::Routine SpecialRoutine(const StepRules& rules);
+  void BeginKindState();
+  void FadeStep(float gameTime);
+  void RunnerAttackStep(float gameTime);
+  void SprintStep(float gameTime);
+  void HealWalkStep(float gameTime);
+  void FriendHeal();
+  void SplitWalkStep(float gameTime);
+  void Split();
+  void ClearWalkStep(float gameTime);
   // The coins (normal mode) and ticket of a monster going out.
   void DropGoldAndTicket();
 

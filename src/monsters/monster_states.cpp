@@ -45,7 +45,7 @@ bool HeroDown(data::IHero* hero) { return hero && combat::Dying(hero->Stat().Cha
 }  // namespace
 
 const MonsterObject::StepRules MonsterObject::kMeleeRules{&MonsterObject::AttackStep, &MonsterObject::WalkStep,
-                                                         true, false, true};
+                                                         true, false, true, nullptr, nullptr};
 
 engine::Routine MonsterObject::NormalAttackMonster() {
   while (true) {
@@ -58,6 +58,7 @@ void MonsterObject::SharedStep(const StepRules& rules) {
   const DataManager* dm = DM();
   const float frame = engine::Time::deltaTime();
   const float gameTime = frame * (dm ? dm->GameSpeed : 0.f);
+  if (rules.everyFrame) (this->*rules.everyFrame)(gameTime);
   switch (State()) {
     case CharacterState::NONE:
       m_Stat.SetNowCoolTime(m_Stat.NowCoolTime() + gameTime);
@@ -74,6 +75,7 @@ void MonsterObject::SharedStep(const StepRules& rules) {
       break;
     case CharacterState::DYING:
       DyingStep(rules.bossDeadSlow && bBossMonsterFlag ? kBossDeadSpeed : kDeadSpeed);
+      if (rules.afterDying) (this->*rules.afterDying)();
       break;
     case CharacterState::DIE:
       if (HeroRuns()) WalkStep(gameTime);
@@ -101,8 +103,10 @@ void MonsterObject::StrikeWhenReady() {
   }
 }
 
+float MonsterObject::WalkAmount(float gameTime) const { return m_Stat.MoveSpeed() * kWalkFactor * gameTime; }
+
 void MonsterObject::WalkStep(float gameTime) {
-  float distance = m_Stat.MoveSpeed() * kWalkFactor * gameTime;
+  float distance = WalkAmount(gameTime);
   if (HeroRuns()) distance += CommonHeader::MonsterAccSpeed * gameTime;
   MoveLeft(distance, true);
 }

@@ -18,7 +18,6 @@ using DefineEnum::MonsterType;
 
 namespace {
 
-constexpr float kWalkFactor = 50.f;
 constexpr float kArcRise = 0.04f;
 constexpr float kStartDepth = -35.f;
 constexpr float kAimRise = 0.1f;
@@ -37,7 +36,8 @@ MonsterMissileType MissileTypeOf(MonsterType kind) {
 }  // namespace
 
 const MonsterObject::StepRules MonsterObject::kThrowerRules{&MonsterObject::ThrowerAttackStep,
-                                                            &MonsterObject::ThrowerMoveStep, false, true, false};
+                                                            &MonsterObject::ThrowerMoveStep, false, true, false,
+                                                            nullptr, nullptr};
 
 engine::Routine MonsterObject::LongAttackMonster() {
   while (true) {
@@ -54,7 +54,7 @@ void MonsterObject::ThrowerAttackStep(float gameTime) {
 }
 
 void MonsterObject::ThrowerMoveStep(float gameTime) {
-  const float walk = m_Stat.MoveSpeed() * kWalkFactor * gameTime;
+  const float walk = WalkAmount(gameTime);
   const float scroll = CommonHeader::MonsterAccSpeed * gameTime;
   const data::IHero* hero = Hero();
   const bool onePunch = hero && hero->OnePunchRunningFlag();
