@@ -84,15 +84,22 @@ engine::Routine MonsterObject::AttackProcess() {
 }
 
 void MonsterObject::SkillAttack() {
+  const KindHooks& hooks = HooksOf(m_eMonsterType);
+  if (hooks.afterBlow) (this->*hooks.afterBlow)();
+}
+
+void MonsterObject::StunHero() {
   data::IHero* hero = Hero();
-  if (!hero) return;
-  if (m_eMonsterType == MonsterType::Stun && Roll(CommonHeader::HeroStunPercent)) {
-    Words("MonsterSkillText_Stun");
-    hero->SetHeroStun();
-  } else if (m_eMonsterType == MonsterType::Poison && Roll(CommonHeader::HeroPoisonPercent)) {
-    hero->SetHeroPoison();
-    Words("MonsterSkillText_Poison");
-  }
+  if (!hero || !Roll(CommonHeader::HeroStunPercent)) return;
+  Words("MonsterSkillText_Stun");
+  hero->SetHeroStun();
+}
+
+void MonsterObject::PoisonHero() {
+  data::IHero* hero = Hero();
+  if (!hero || !Roll(CommonHeader::HeroPoisonPercent)) return;
+  hero->SetHeroPoison();
+  Words("MonsterSkillText_Poison");
 }
 
 void MonsterObject::Words(const char* textKey) {

@@ -44,7 +44,8 @@ void MonsterObject::DamageMonster(float fAttackDamage, bool isCritical, bool Ons
 }
 
 void MonsterObject::MissileDamageMonster(float fAttackDamage, bool isCritical, bool BonusMissile) {
-  if (TurnsAwayProjectile()) return;
+  const KindHooks& hooks = HooksOf(m_eMonsterType);
+  if (hooks.turnsAway && (this->*hooks.turnsAway)()) return;
   TakeHit(HitPath::Projectile, fAttackDamage, isCritical, false, BonusMissile);
 }
 
@@ -52,16 +53,15 @@ void MonsterObject::AllAttackDamageMonster(float fAttackDamage) {
   TakeHit(HitPath::Area, fAttackDamage, false, false, false);
 }
 
-bool MonsterObject::TurnsAwayProjectile() {
-  if (m_eMonsterType == MonsterType::SwordMissileAbsorb &&
-      data::RollPercent(static_cast<float>(CommonHeader::HeroSwordMissileAbsorbPercent))) {
-    Words("MonsterSkillText_SwordMissileAbsorb");
-    AttachEffect(EffectType::MonsterShield);
-    return true;
-  }
-  // Projectiles pass through a fading monster that is not coming back into view.
-  return m_eMonsterType == MonsterType::ShowNHide && !m_bHideNShow;
+bool MonsterObject::AbsorbProjectile() {
+  if (!data::RollPercent(static_cast<float>(CommonHeader::HeroSwordMissileAbsorbPercent))) return false;
+  Words("MonsterSkillText_SwordMissileAbsorb");
+  AttachEffect(EffectType::MonsterShield);
+  return true;
 }
+
+// Projectiles pass through a fading monster that is not coming back into view.
+bool MonsterObject::PassWhileFadingOut() { return !m_bHideNShow; }
 
 void MonsterObject::TakeHit(HitPath path, float damage, bool critical, bool oneShot, bool bonusMissile) {
   DataManager* dm = DM();
@@ -111,7 +111,8 @@ void MonsterObject::TakeHit(HitPath path, float damage, bool critical, bool oneS
   }
 
   if (m_Stat.HP() <= 0 && !alreadyDown) DeathStep();
-  ReactToHit(path);
+  const KindHooks& hooks = HooksOf(m_eMonsterType);
+  if (hooks.reactToHit) (this->*hooks.reactToHit)(path);
 }
 
 void MonsterObject::ShowHeroBlow(int32_t taken, bool critical, bool oneShot) {

@@ -35,30 +35,7 @@ void MonsterObject::Awake() {
   }
 }
 
-namespace {
-
-// The member that runs each routine of the kinds' table.
-engine::Routine (MonsterObject::*RoutineMember(monster_kind::Routine routine))() {
-  using monster_kind::Routine;
-  switch (routine) {
-    case Routine::LongAttackMonster: return &MonsterObject::LongAttackMonster;
-    case Routine::GroundUpAttackMonster: return &MonsterObject::GroundUpAttackMonster;
-    case Routine::SkyDownAttackMonster: return &MonsterObject::SkyDownAttackMonster;
-    case Routine::DieWithFriendHealMonster: return &MonsterObject::DieWithFriendHealMonster;
-    case Routine::HideNShowMonster: return &MonsterObject::HideNShowMonster;
-    case Routine::RunnerMonster: return &MonsterObject::RunnerMonster;
-    case Routine::HealMonster: return &MonsterObject::HealMonster;
-    case Routine::SmallDevilMonster: return &MonsterObject::SmallDevilMonster;
-    case Routine::SwordClearMonster: return &MonsterObject::SwordClearMonster;
-    case Routine::NormalAttackMonster:
-    case Routine::None: break;
-  }
-  return &MonsterObject::NormalAttackMonster;
-}
-
-}  // namespace
-
-void MonsterObject::Start() { StartCoroutine((this->*RoutineMember(KindRoutine()))(), KindRoutineName()); }
+void MonsterObject::Start() { StartCoroutine((this->*HooksOf(m_eMonsterType).routine)(), KindRoutineName()); }
 
 monster_kind::Routine MonsterObject::KindRoutine() const {
   // A kind the tables do not know fights with the melee routine.

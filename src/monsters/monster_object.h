@@ -46,6 +46,29 @@ class MonsterObject : public engine::Component, public data::IMonster {
   using CharacterState = DefineEnum::CharacterState;
   using MonsterType = DefineEnum::MonsterType;
 
+  // The hero-blow, projectile and area intakes share one path; see DamageMonster.
+  enum class HitPath { HeroBlow, Projectile, Area };
+
+  // Each kind's one home: its per-frame routine and its answers to a landed blow, a
+  // projectile and a hit. Empty hooks do nothing; monster_kind_hooks.cpp holds the table.
+  struct KindHooks {
+    engine::Routine (MonsterObject::*routine)();
+    void (MonsterObject::*afterBlow)();          // its melee blow left the hero alive
+    bool (MonsterObject::*turnsAway)();          // a projectile is about to land: true turns it away
+    void (MonsterObject::*reactToHit)(HitPath);  // after a hit and its death step
+  };
+  // The hooks of a kind; a kind the tables do not know gets the Normal kind's.
+  static const KindHooks& HooksOf(MonsterType kind);
+  // The kinds' hooks (monster_kind_hooks.cpp), by kind.
+  void StunHero();
+  void PoisonHero();
+  bool AbsorbProjectile();
+  bool PassWhileFadingOut();
+  void ReviveReaction(HitPath path);
+  void InvincibleReaction(HitPath path);
+  void SuperInvincibleReaction(HitPath path);
+  void BombReaction(HitPath path);
+
   // ---- Engine callbacks ----
   // The creation step: fresh stats in MOVE, speed factors 1, parts cached, listener bound.
   void Awake() override;
@@ -270,16 +293,10 @@ class MonsterObject : public engine::Component, public data::IMonster {
   void DestroyParts(bool bar);
   engine::Routine FreezeTimer();
 
-  // The hero-blow, projectile and area intakes share one path; see DamageMonster.
-  enum class HitPath { HeroBlow, Projectile, Area };
   void TakeHit(HitPath path, float damage, bool critical, bool oneShot, bool bonusMissile);
-  // What a projectile meets before anything else: true when the kind turns it away.
-  bool TurnsAwayProjectile();
   // The damage text and effects of a hero blow that landed for `taken` points.
   void ShowHeroBlow(int32_t taken, bool critical, bool oneShot);
   void DeathStep();
-  // The kind's reaction to a hit, after the death step.
-  void ReactToHit(HitPath path);
   bool Revive(HitPath path);
   void BecomeInvincible(DefineEnum::EffectType effect, float seconds);
   // The rest of a finished explosion: out of the lists, coins, ticket, counts, gone.

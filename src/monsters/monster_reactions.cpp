@@ -32,34 +32,28 @@ bool Roll(int32_t percent) { return data::RollPercent(static_cast<float>(percent
 
 }  // namespace
 
-void MonsterObject::ReactToHit(HitPath path) {
-  switch (m_eMonsterType) {
-    case MonsterType::Revival:
-      Revive(path);
-      break;
-    case MonsterType::Invinchible:
-      if (path == HitPath::Projectile || isInvinchible || !Roll(CommonHeader::MonsterInvinchiblePercent)) break;
-      BecomeInvincible(EffectType::MonsterInvinchibleEffect, CommonHeader::MosnterInvinchibleTime);
-      Words("MonsterSkillText_Invinchible");
-      break;
-    case MonsterType::EarthQuakeUpgrade:
-      if (path == HitPath::Projectile || isInvinchible || !Roll(CommonHeader::MonsterInvinchiblePercent)) break;
-      Words("MonsterSkillText_EarthQuakeUpgrade");
-      BecomeInvincible(EffectType::MonsterSuperInvinchibleEffect, CommonHeader::MonsterSuperInvinchibleTime);
-      break;
-    case MonsterType::SuicideBombing: {
-      if (isSuicideBombingFlag || m_Stat.HP() <= 0 || m_Stat.HPMax() <= 0) break;
-      const float left = static_cast<float>(m_Stat.HP()) / static_cast<float>(m_Stat.HPMax());
-      if (left >= CommonHeader::MonsterSuicideBombingHP || !Roll(CommonHeader::MonsterSuicideBombingPercent) ||
-          State() == CharacterState::MOVE)
-        break;
-      isSuicideBombingFlag = true;
-      StartCoroutine(SuicideBombing(), "SuicideBombing");
-      break;
-    }
-    default:
-      break;
-  }
+void MonsterObject::ReviveReaction(HitPath path) { Revive(path); }
+
+void MonsterObject::InvincibleReaction(HitPath path) {
+  if (path == HitPath::Projectile || isInvinchible || !Roll(CommonHeader::MonsterInvinchiblePercent)) return;
+  BecomeInvincible(EffectType::MonsterInvinchibleEffect, CommonHeader::MosnterInvinchibleTime);
+  Words("MonsterSkillText_Invinchible");
+}
+
+void MonsterObject::SuperInvincibleReaction(HitPath path) {
+  if (path == HitPath::Projectile || isInvinchible || !Roll(CommonHeader::MonsterInvinchiblePercent)) return;
+  Words("MonsterSkillText_EarthQuakeUpgrade");
+  BecomeInvincible(EffectType::MonsterSuperInvinchibleEffect, CommonHeader::MonsterSuperInvinchibleTime);
+}
+
+void MonsterObject::BombReaction(HitPath /*path*/) {
+  if (isSuicideBombingFlag || m_Stat.HP() <= 0 || m_Stat.HPMax() <= 0) return;
+  const float left = static_cast<float>(m_Stat.HP()) / static_cast<float>(m_Stat.HPMax());
+  if (left >= CommonHeader::MonsterSuicideBombingHP || !Roll(CommonHeader::MonsterSuicideBombingPercent) ||
+      State() == CharacterState::MOVE)
+    return;
+  isSuicideBombingFlag = true;
+  StartCoroutine(SuicideBombing(), "SuicideBombing");
 }
 
 bool MonsterObject::Revive(HitPath path) {
