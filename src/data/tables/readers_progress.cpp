@@ -66,20 +66,10 @@ void DataTables::ReadOnlineAchievementData(const ResourceLoader& load, TableLoad
 
 void DataTables::ReadAchievementData(const ResourceLoader& load, TableLoadResult& result) {
   auto rows = ParseTableRows<AchievementInfo>(load, "Achievement", result, [](RowCursor& c) {
-    AchievementInfo a;
-    c.Skip();
-    a.nIndex = c.Int();
-    a.eRewardType = static_cast<DefineEnum::AchievementRewardType>(c.Int());
-    a.eType = static_cast<DefineEnum::AchievementType>(c.Int());
-    a.nOrder = c.Int();
-    a.nRewardCount = c.Int();
-    a.strName = c.Str();
-    a.strText = c.Str();
-    const int32_t target = c.Int();
-    // Formed in 64 bits, so every stored gold target keeps its size.
-    a.nRewardConditionCountMax = a.nIndex == DefineEnum::ToInt(AchievementConditionType::GetTotalGold)
-                                     ? int64_t{target} * kGoldTargetScale
-                                     : target;
+    AchievementInfo a = ReadColumns<AchievementInfo>(c);
+    // Scaled in 64 bits, so every stored gold target keeps its size.
+    if (a.nIndex == DefineEnum::ToInt(AchievementConditionType::GetTotalGold))
+      a.nRewardConditionCountMax *= kGoldTargetScale;
     return a;
   });
   if (!rows) return;

@@ -109,31 +109,18 @@ void DataTables::ReadFairyData(const ResourceLoader& load, TableLoadResult& resu
 }
 
 void DataTables::ReadRuneData(const ResourceLoader& load, TableLoadResult& result) {
-  struct Row {
-    int32_t type = 0;
-    int32_t level = 0;
-    RuneData data;
-  };
-  auto rows = ParseTableRows<Row>(load, "Rune", result, [](RowCursor& c) {
-    Row r;
-    c.Skip();
-    r.type = c.Int();
-    r.level = c.Int();
-    r.data.nCost = c.Int();
-    r.data.fAbillity = c.Frac();
-    return r;
-  });
+  auto rows = ParseTableRows<RuneLevelRow>(load, "Rune", result, ReadColumns<RuneLevelRow>);
   if (!rows) return;
   for (size_t r = 0; r < rows->size(); ++r) {
-    const Row& row = (*rows)[r];
-    auto* list = RuneDataList(row.type);
+    const RuneLevelRow& row = (*rows)[r];
+    auto* list = RuneDataList(row.eRuneType);
     if (!list) continue;  // not a rune kind: skipped
-    if (row.level < 1) {
-      ReportRow("Rune", r, "level " + std::to_string(row.level) + " is below 1", result);
+    if (row.nLevel < 1) {
+      ReportRow("Rune", r, "level " + std::to_string(row.nLevel) + " is below 1", result);
       continue;
     }
-    if (!list->try_emplace(row.level - 1, row.data).second)
-      ReportRow("Rune", r, "rune type " + std::to_string(row.type) + " has level " + std::to_string(row.level) +
+    if (!list->try_emplace(row.nLevel - 1, row.data).second)
+      ReportRow("Rune", r, "rune type " + std::to_string(row.eRuneType) + " has level " + std::to_string(row.nLevel) +
                                " twice",
                 result);
   }

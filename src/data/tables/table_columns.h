@@ -313,4 +313,30 @@ void VisitColumns(SpecialMissionInfo& r, V&& v) {
   v("nMissionRewardValue", r.nMissionRewardValue);
 }
 
+// The achievements' columns; the progress and completion are saved, not read. The target
+// arrives as 32 bits; the reader scales the gold target.
+template <class V>
+void VisitColumns(AchievementInfo& r, V&& v) {
+  data::UnusedColumn unused;
+  v("Unused", unused);
+  v("nIndex", r.nIndex);
+  v("eRewardType", r.eRewardType);
+  v("eType", r.eType);
+  v("nOrder", r.nOrder);
+  v("nRewardCount", r.nRewardCount);
+  v("strName", r.strName);
+  v("strText", r.strText);
+  v("nRewardConditionCountMax", r.nRewardConditionCountMax);
+}
+
+template <class V>
+void VisitColumns(RuneLevelRow& r, V&& v) {
+  data::UnusedColumn unused;
+  v("Unused", unused);
+  v("eRuneType", r.eRuneType);
+  v("nLevel", r.nLevel);
+  v("nCost", r.data.nCost);
+  v("fAbillity", r.data.fAbillity);
+}
+
 }  // namespace DefineStruct

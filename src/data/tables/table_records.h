@@ -166,6 +166,13 @@ struct RuneData {
   float fAbillity = 0.f;
 };
 
+// One row of "Data/Rune" as read: the level's data of one rune kind.
+struct RuneLevelRow {
+  int32_t eRuneType = 0;  // RuneType number; rows of other numbers are skipped
+  int32_t nLevel = 0;     // from 1
+  RuneData data;
+};
+
 // "Data/SpecialMission".
 struct SpecialMissionInfo {
   DefineEnum::SpecialMissionType eMissionType = DefineEnum::SpecialMissionType::TouchAttack;

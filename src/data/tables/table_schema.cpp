@@ -26,15 +26,7 @@ std::vector<TableSchema> BuildSchemas() {
   s.push_back(Make("Equipment", ColumnsOf<DefineStruct::EquipmentData>()));
   s.push_back(Make("Story", ColumnsOf<DefineStruct::StoryStepData>()));
   s.push_back(Make("Online_Achievement", ColumnsOf<DefineStruct::OnlineAchievementInfo>()));
-  s.push_back(Make("Achievement", {{"Unused", I},
-                                   {"nIndex", I},
-                                   {"eRewardType", I},
-                                   {"eType", I},
-                                   {"nOrder", I},
-                                   {"nRewardCount", I},
-                                   {"strName", S},
-                                   {"strText", S},
-                                   {"nRewardConditionCountMax", I}}));
+  s.push_back(Make("Achievement", ColumnsOf<DefineStruct::AchievementInfo>()));
   s.push_back(Make("Title", ColumnsOf<DefineStruct::AchievementTitleInfo>()));
   s.push_back(Make("Map_Change", ColumnsOf<DefineStruct::StoryInfo>()));
   s.push_back(Make("Skill_Des", ColumnsOf<DefineStruct::HeroSkillInfo>()));
@@ -43,7 +35,7 @@ std::vector<TableSchema> BuildSchemas() {
   s.push_back(Make("Store_Buff", ColumnsOf<DefineStruct::StoreBuffInfo>()));
   s.push_back(Make("Fairy", ColumnsOf<DefineStruct::FairyInfo>()));
   s.push_back(Make("PlayReward", ColumnsOf<DefineStruct::PlayRewardData>()));
-  s.push_back(Make("Rune", {{"Unused", I}, {"eRuneType", I}, {"nLevel", I}, {"nCost", I}, {"fAbillity", F}}));
+  s.push_back(Make("Rune", ColumnsOf<DefineStruct::RuneLevelRow>()));
   s.push_back(Make("SpecialMission", ColumnsOf<DefineStruct::SpecialMissionInfo>(), "Missions"));
   s.push_back(Make("WorldBossMonster", ColumnsOf<DefineStruct::WorldBossMonsterInfo>()));
   s.push_back(Make("Fairy_Upgrade", ColumnsOf<DefineStruct::FairyLevelData>()));
