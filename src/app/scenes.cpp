@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/advertising.h"
 #include "app/text_keys_used.h"
 #include "app/title_services.h"
 #include "battle/main_scene.h"
@@ -14,12 +15,14 @@ namespace app {
 void RegisterScenes() {
   scenes::RegisterLogoScene();
   scenes::RegisterTitleScene(MakeTitleServices);
-  // The battle's services that have not landed are recording stand-ins.
+  // The battle's services that have not landed are recording stand-ins; advertising runs
+  // over the local stand-ins of its services.
   // A text table needs at least as many entries as the keys the code asks for.
   battle::RegisterMainScene([] {
     battle::BattleServices services =
         battle::MakeGameServices(std::make_shared<battle::ServiceLog>(), kTextKeysUsedByCode);
     services.effects = effects::MakeBattleEffects();
+    services.ads = StartAdvertising();
     return services;
   });
 }

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/handle.h"
+
 namespace data {
 
 class IAdvertising {
@@ -17,6 +19,13 @@ class IAdvertising {
   // Plays a rewarded video. False when the service refused at once; a failure is reported
   // to the player by the service itself and does not call the callback.
   virtual bool ShowAd(AdsResultCallback callback) = 0;
+  // As ShowAd, for a caller that may be gone before the view ends (a closed popup): its
+  // callback is then dropped.
+  virtual bool ShowAdFor(engine::Handle<engine::Component> owner, AdsResultCallback callback) {
+    return ShowAd([owner, cb = std::move(callback)](bool finished) {
+      if (!owner.expired() && cb) cb(finished);
+    });
+  }
   virtual void SetInterstitialFlag(bool flag) = 0;
   virtual void InterstitialShow() = 0;
   virtual void ChangeBottomBannerState(bool shown) = 0;
