@@ -17,9 +17,12 @@ namespace {
 
 constexpr const char* kStartButton = "UIRoot/Hud/NextWavePanel/AutoButton2";
 constexpr const char* kNextButton = "UIRoot/Hud/NextWavePanel/AutoButton";
+// The title's touch to start, shown once the sign-in is answered.
+constexpr const char* kTitleTouch = "UIRoot/Title/TouchArea";
 
 // The button a player would press now, or "".
 std::string ButtonToPress() {
+  if (engine::ui::UiTestDriver::IsActive(kTitleTouch)) return kTitleTouch;
   const battle::GameMain* gm = battle::GameMain::Current();
   if (!gm || !gm->DM || gm->startFailure) return {};
   const GameState state = gm->DM->m_eGameState;

@@ -4,15 +4,19 @@
 
 #include "app/advertising.h"
 #include "app/text_keys_used.h"
+#include "app/title_services.h"
 #include "battle/main_scene.h"
 #include "battle/ports/framework_services.h"
 #include "monsters/effects/battle_effects.h"
+#include "scenes/start_scenes.h"
 
 namespace app {
 
 void RegisterScenes() {
-  // The services that have not landed are recording stand-ins; advertising runs over the
-  // local stand-ins of its services.
+  scenes::RegisterLogoScene();
+  scenes::RegisterTitleScene(MakeTitleServices);
+  // The battle's services that have not landed are recording stand-ins; advertising runs
+  // over the local stand-ins of its services.
   // A text table needs at least as many entries as the keys the code asks for.
   battle::RegisterMainScene([] {
     battle::BattleServices services =
@@ -23,7 +27,6 @@ void RegisterScenes() {
   });
 }
 
-// Until the logo and title scenes exist the game boots into the battle.
-std::string FirstScene() { return battle::kMainSceneName; }
+std::string FirstScene() { return scenes::kLogoSceneName; }
 
 }  // namespace app

@@ -14,6 +14,7 @@ std::vector<std::string> DefaultNtpServers() {
 
 struct ServiceSettings {
   std::string commonURL;
+  std::string WebURL;
   std::string MobileAdsInitKey;
   std::string InterstitialAdKey;
   std::string BannerAdKey;
@@ -93,6 +94,7 @@ CommonHeader& CommonHeader::GetInstance() {
 }
 
 const std::string& CommonHeader::commonURL() { return Settings().commonURL; }
+const std::string& CommonHeader::WebURL() { return Settings().WebURL; }
 const std::string& CommonHeader::MobileAdsInitKey() { return Settings().MobileAdsInitKey; }
 const std::string& CommonHeader::InterstitialAdKey() { return Settings().InterstitialAdKey; }
 const std::string& CommonHeader::BannerAdKey() { return Settings().BannerAdKey; }
@@ -106,11 +108,15 @@ std::vector<std::string> CommonHeader::ApplySettings(const SettingLookup& lookup
   if (!lookup) return rejected;
   ServiceSettings& s = Settings();
 
-  if (auto v = lookup("server.base_url")) {
-    if (auto url = NormalizeBaseUrl(*v))
-      s.commonURL = std::move(*url);
-    else
-      rejected.emplace_back("server.base_url");
+  const std::pair<const char*, std::string*> addresses[] = {{"server.base_url", &s.commonURL},
+                                                            {"web.base_url", &s.WebURL}};
+  for (const auto& [key, target] : addresses) {
+    if (auto v = lookup(key)) {
+      if (auto url = NormalizeBaseUrl(*v))
+        *target = std::move(*url);
+      else
+        rejected.emplace_back(key);
+    }
   }
 
   const std::pair<const char*, std::string*> identifiers[] = {

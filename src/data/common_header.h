@@ -180,9 +180,12 @@ class CommonHeader {
 
   // ---- Service settings ----
   // Configuration keys and what they set:
-  //   "server.base_url"      commonURL: https:// address (http:// only for localhost or
-  //                          127.0.0.1), no query or fragment; a trailing "/" is added.
-  //                          Empty (the default) leaves the server off.
+  //   "server.base_url"      commonURL, the offer wall's game server: https:// address
+  //                          (http:// only for localhost or 127.0.0.1), no query or
+  //                          fragment; a trailing "/" is added. Empty (the default) leaves
+  //                          the server off.
+  //   "web.base_url"         WebURL, the web API server (sign-in, coupons), checked as
+  //                          server.base_url. Empty (the default): no network.
   //   "ads.app_id"           MobileAdsInitKey
   //   "ads.interstitial_id"  InterstitialAdKey
   //   "ads.banner_id"        BannerAdKey
@@ -192,6 +195,7 @@ class CommonHeader {
   //   "ntp.servers"          NtpServers: comma-separated host names, tried in order
   // Identifiers default to empty (service off) and must be printable ASCII without spaces.
   static const std::string& commonURL();
+  static const std::string& WebURL();
   static const std::string& MobileAdsInitKey();
   static const std::string& InterstitialAdKey();
   static const std::string& BannerAdKey();

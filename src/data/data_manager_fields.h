@@ -189,6 +189,7 @@ struct DataManagerFields {
   DefineEnum::OrvCountryCode m_eCountryCode = DefineEnum::OrvCountryCode::None;
   std::string mCountryCode;  // reported by the Android side
   std::string m_strToken;    // push token
+  bool m_PushTokenCallbackFlag = false;  // the Android side reported a push token
   bool PurchaseFlag = false;
   bool bSignFlag = false;
   std::string marketURL;

@@ -1,5 +1,6 @@
-// The game binary without a window: it boots into the battle, presses start, plays, and
-// stops at a frame count or a wave with a summary line.
+// The game binary without a window: it goes through the logo and the title (about 135
+// frames) into the battle, presses start, plays, and stops at a frame count or a wave with
+// a summary line.
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -18,20 +19,20 @@ TEST_F(HeadlessRunTest, PlaysFromAFreshSaveUntilTheWaveAndKeepsItsProgress) {
   EXPECT_NE(first.out.find("wave 3 (highest 3), gold "), std::string::npos) << first.out;
 
   // The save took the progress: the next run starts at wave 3 and stops once it is pressed
-  // on (--waves is the other name of --until-wave).
+  // on, a few frames after the start-up road (--waves is the other name of --until-wave).
   const CommandResult again = Run("--waves 3");
   ASSERT_EQ(again.exitCode, 0) << again.out;
   const size_t frames = again.out.find("frames ");
   ASSERT_NE(frames, std::string::npos) << again.out;
   EXPECT_NE(again.out.find("wave 3 (highest 3)"), std::string::npos) << again.out;
-  EXPECT_LT(std::stoi(again.out.substr(frames + 7)), 10) << again.out;
+  EXPECT_LT(std::stoi(again.out.substr(frames + 7)), 135 + 10) << again.out;
 }
 
 TEST_F(HeadlessRunTest, StopsAfterTheFramesAsked) {
-  const CommandResult r = Run("--frames 120");
+  const CommandResult r = Run("--frames 300");
   ASSERT_EQ(r.exitCode, 0) << r.out;
   EXPECT_NE(r.out.find("wave 1 (highest 1), gold "), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find(", frames 120, waves lost 0\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(", frames 300, waves lost 0\n"), std::string::npos) << r.out;
 }
 
 // One progress line per wave reached, on stderr, then the exit line last; none with --quiet.
@@ -63,7 +64,7 @@ TEST_F(HeadlessRunTest, TellsEachWaveReachedUnlessQuiet) {
 
 TEST_F(HeadlessRunTest, QuittingMidWaveSavesTheGoldCollectedSinceTheWaveStarted) {
   const std::string logFile = (dir / "run.log").string();
-  const CommandResult r = Run("--frames 3600 --seed 3 -v --log-file '" + logFile + "'");
+  const CommandResult r = Run("--frames 3735 --seed 3 -v --log-file '" + logFile + "'");
   ASSERT_EQ(r.exitCode, 0) << r.out;
   std::stringstream log;
   log << std::ifstream(logFile).rdbuf();

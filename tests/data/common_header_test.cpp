@@ -125,6 +125,17 @@ TEST_F(CommonHeaderSettings, BadValuesAreRejectedByKeyAndKeepTheOldValue) {
   EXPECT_EQ(CommonHeader::NtpServers().size(), 7u);
 }
 
+// The web API's address is its own setting, checked by the same rule as the game server's.
+TEST_F(CommonHeaderSettings, WebAddressIsSeparateFromTheGameServer) {
+  EXPECT_EQ(CommonHeader::WebURL(), "");
+  EXPECT_TRUE(Apply({{"web.base_url", "http://localhost:9000/api"}}).empty());
+  EXPECT_EQ(CommonHeader::WebURL(), "http://localhost:9000/api/");
+  EXPECT_EQ(CommonHeader::commonURL(), "");
+  EXPECT_EQ(Apply({{"web.base_url", "http://10.0.0.2/"}}), std::vector<std::string>{"web.base_url"});
+  EXPECT_EQ(Apply({{"web.base_url", "file:///etc/passwd"}}), std::vector<std::string>{"web.base_url"});
+  EXPECT_EQ(CommonHeader::WebURL(), "http://localhost:9000/api/");
+}
+
 TEST_F(CommonHeaderSettings, EmptyValueSwitchesAServiceOff) {
   Apply({{"server.base_url", "https://good.example.org/"}});
   EXPECT_TRUE(Apply({{"server.base_url", ""}}).empty());

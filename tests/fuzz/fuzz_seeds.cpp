@@ -147,6 +147,11 @@ int main(int argc, char** argv) {
   std::copy(std::begin(transmit), std::end(transmit), reply.begin() + 40);
   seeds.Add("sntp_reply", "reply", reply);
 
+  seeds.Add("web_reply", "sign_in", std::string(R"({"result":0,"uuid":"a1b2-c3","purchased":1})"));
+  seeds.Add("web_reply", "update", std::string(R"({"result":1,"marketURL":"market://details?id=com.marrowby.quillbarrow"})"));
+  seeds.Add("web_reply", "coupon",
+            std::string(R"({"result":"1","Gold":"5000000000","MagicStone":30,"RuneA":"2","BossTicket":3,"Wave":120})"));
+
   seeds.Add("json_tree", "reply", std::string(R"({"result":1,"data":{"gold":12345,"list":[1,2.5,"x",true,null]}})"));
   seeds.Add("json_tree", "nested", std::string(R"({"a":{"b":{"c":[[],{},"\u00e9\n"]}},"n":-1e10})"));
   if (const auto skeleton = ReadFile(source / "assets" / "Skeleton" / "Effect" / "BossMark.json"))

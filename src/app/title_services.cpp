@@ -1,0 +1,39 @@
+#include "app/title_services.h"
+
+#include "data/data_manager.h"
+#include "engine/core/log.h"
+#include "services/native_manager.h"
+#include "services/network_manager.h"
+#include "services/web_requests.h"
+#include "services/web_requests_port.h"
+
+namespace app {
+
+namespace {
+
+class TitleServices : public data::ITitleServices {
+ public:
+  void GetCountry(std::function<void(std::string)> callback) override {
+    OrvNative::NativeManager::GetCountry(std::move(callback));
+  }
+  void GetPushToken(std::function<void(std::string)> callback) override {
+    OrvNative::NativeManager::GetPushToken(std::move(callback));
+  }
+  void SocialLogin() override { engine::log::Debug("online game service: sign-in (stand-in)"); }
+  void SendSignIn() override {
+    if (OrvNetwork::NetworkManager* nm = OrvNetwork::NetworkManager::instance())
+      nm->Web_Request(std::make_shared<OrvNetwork::Web_RegistPushToken>(), false);
+  }
+};
+
+}  // namespace
+
+std::shared_ptr<data::ITitleServices> MakeTitleServices() {
+  // The screens' web API port lives as long as the program; the game-state object, made by
+  // the logo scene, takes it here.
+  static const auto web = std::make_shared<OrvNetwork::WebRequestsPort>();
+  if (DataManager* dm = DataManager::instance()) dm->PlatformPorts.web = web;
+  return std::make_shared<TitleServices>();
+}
+
+}  // namespace app

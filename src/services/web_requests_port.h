@@ -1,0 +1,15 @@
+#pragma once
+// The web API as the screens see it (data::IWebRequests): each request goes through
+// NetworkManager to DefaultURL + its path, and its outcome comes back exactly once.
+#include <memory>
+
+#include "data/ports/platform_services.h"
+
+namespace OrvNetwork {
+
+class WebRequestsPort : public data::IWebRequests {
+ public:
+  void Web_Request(std::shared_ptr<data::IWebRequest> request) override;
+};
+
+}  // namespace OrvNetwork
