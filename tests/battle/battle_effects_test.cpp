@@ -57,7 +57,9 @@ TEST_F(BattleEffectsTest, AWaveShowsItsNumbersAndDustAndEveryFreshEffectEndsOnTi
         const bool pooled = g->name() == "HudEffect(Clone)" || g->name() == "HeroHudEffect(Clone)" ||
                             g->name() == "HeroMissEffect(Clone)" || g->name() == "BonusMissileHudEffect(Clone)" ||
                             g->name() == "BonusMissileEffect(Clone)" || g->name() == "ParticleEffectObject(Clone)";
-        if (!pooled) EXPECT_LE(frame - at->second, 3 * 60 + 2) << g->name();
+        if (!pooled) {
+          EXPECT_LE(frame - at->second, 3 * 60 + 2) << g->name();
+        }
       }
     born = std::move(seen);
     const OrvStorageObject<ParticleEffectObject>* storage = manager->RunDustStorage();
