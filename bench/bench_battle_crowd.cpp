@@ -20,7 +20,6 @@
 
 namespace {
 
-
 void BM_BattleFrameWithMonsters(benchmark::State& state) {
   engine::Config::Set("ntp.servers", "127.0.0.1");
   engine::Config::Set("ntp.deadline_seconds", "0.2");
@@ -64,10 +63,16 @@ void BM_BattleFrameWithMonsters(benchmark::State& state) {
   }
   for (auto _ : state) eng.RunFrame();
   state.counters["monsters"] = count;
-  state.counters["us_per_monster"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * count / 1e6,
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["us_per_monster"] = benchmark::Counter(static_cast<double>(state.iterations()) * count / 1e6,
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_BattleFrameWithMonsters)->Arg(10)->Arg(30)->Arg(100)->Arg(300)->Arg(1000)->Iterations(120)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrameWithMonsters)
+    ->Arg(10)
+    ->Arg(30)
+    ->Arg(100)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Iterations(120)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -18,17 +18,21 @@
 namespace {
 
 engine::DrawList FrameList(int count) {
-  static const char* const kTexts[] = {"Quillbarrow", "한국어 텍스트", "日本語のテキスト", "简体中文", "繁體中文",
-                                       "[ffcc00]1,234,567[-] Gold", "Wave 12", "공격력 +15%"};
+  static const char* const kTexts[] = {"Quillbarrow", "한국어 텍스트", "日本語のテキスト",
+                                       "简体中文",    "繁體中文",      "[ffcc00]1,234,567[-] Gold",
+                                       "Wave 12",     "공격력 +15%"};
   engine::DrawList list;
   for (int i = 0; i < count; ++i) {
     engine::DrawCommand c;
     const float x = static_cast<float>(i % 10) * 70 - 350, y = static_cast<float>(i / 10 % 18) * 70 - 620;
     const float w = 64, h = i % 3 == 0 ? 32 : 64, lean = i % 7 == 0 ? 8 : 0;  // some turned a little
-    c.corners[0] = {x, y}, c.corners[1] = {x - lean, y + h}, c.corners[2] = {x + w - lean, y + h}, c.corners[3] = {x + w, y};
+    c.corners[0] = {x, y}, c.corners[1] = {x - lean, y + h}, c.corners[2] = {x + w - lean, y + h},
+    c.corners[3] = {x + w, y};
     c.widgetDepth = i;
     switch (i % 5) {
-      case 0: case 1: case 2:
+      case 0:
+      case 1:
+      case 2:
         c.kind = engine::DrawCommand::Kind::Sprite;
         c.atlas = "Bench";
         c.sprite = "icon_" + std::to_string(i % 20);
@@ -100,7 +104,8 @@ engine::DrawList MidWaveList(bool pictures) {
     c.font = "Font/NanumGothicBold";
     c.fontSize = size;
     c.align = engine::TextAlign::Center;
-    c.corners[0] = {x - 60, y - 14}, c.corners[1] = {x - 60, y + 14}, c.corners[2] = {x + 60, y + 14}, c.corners[3] = {x + 60, y - 14};
+    c.corners[0] = {x - 60, y - 14}, c.corners[1] = {x - 60, y + 14}, c.corners[2] = {x + 60, y + 14},
+    c.corners[3] = {x + 60, y - 14};
     c.widgetDepth = depth++;
     list.Add(std::move(c));
   };
@@ -109,8 +114,9 @@ engine::DrawList MidWaveList(bool pictures) {
   add("Skeleton/Hero01", "head1", -210, 380, 60, 60);
   add("Skeleton/Hero01", "eye", -200, 380, 8, 8);
   add("Skeleton/Hero01", "weapon", -170, 340, 28, 80);
-  static const char* const kMonsters[] = {"Skeleton/Monster/Monster00", "Skeleton/Monster/Monster04", "Skeleton/Monster/Monster07",
-                                          "Skeleton/Monster/Monster11", "Skeleton/Monster/Monster13", "Skeleton/Monster/Boss03"};
+  static const char* const kMonsters[] = {"Skeleton/Monster/Monster00", "Skeleton/Monster/Monster04",
+                                          "Skeleton/Monster/Monster07", "Skeleton/Monster/Monster11",
+                                          "Skeleton/Monster/Monster13", "Skeleton/Monster/Boss03"};
   for (int m = 0; m < 6; ++m) {
     const float x = -60.f + 70.f * static_cast<float>(m), y = 300.f + 6.f * static_cast<float>(m % 3);
     add(kMonsters[m], "weapon", x - 40, y, 40, 60);
@@ -121,7 +127,8 @@ engine::DrawList MidWaveList(bool pictures) {
   add("Skeleton/Fairy/AttackerPet1", "body", -300, 250, 48, 48);
   add("Skeleton/Fairy/HealerPet1", "body", -240, 430, 48, 48);
   for (int i = 0; i < 20; ++i)
-    add("Battle", i % 5 ? "drop_coin" : "drop_coin_bonus", -150.f + 15.f * static_cast<float>(i), 380.f + static_cast<float>(i % 7) * 20, 40, 40);
+    add("Battle", i % 5 ? "drop_coin" : "drop_coin_bonus", -150.f + 15.f * static_cast<float>(i),
+        380.f + static_cast<float>(i % 7) * 20, 40, 40);
   for (int i = 0; i < 5; ++i) {
     static const char* const kBuffs[] = {"ui_buff0", "ui_buff1", "ui_buff2", "ui_buff3", "ui_buff4"};
     add("Battle", kBuffs[i], -280.f + 140.f * static_cast<float>(i), -240, 120, 60);

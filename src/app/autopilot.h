@@ -2,8 +2,8 @@
 // Touches to start on the title, then presses the battle's buttons as a player would, with
 // touches (down in one frame, up in the next): the start button, and the next-wave button
 // whenever a wave end waits for it. The game's automatic player (switched on with it) does
-// the rest: it fights, heals, fires the skills and spends the gold. It joins the frame loop as an engine module and adds its touches
-// to the frame's input, so it drives the window as well as the headless backend.
+// the rest: it fights, heals, fires the skills and spends the gold. It joins the frame loop as an engine module and
+// adds its touches to the frame's input, so it drives the window as well as the headless backend.
 #include <string>
 
 #include "engine/core/engine.h"

@@ -14,6 +14,7 @@
 #include "app/run_state.h"
 #include "app/scenes.h"
 #include "battle/game_main.h"
+#include "engine/audio/audio_recorder.h"
 #include "engine/backend/headless/headless_backend.h"
 #include "engine/core/config.h"
 #include "engine/core/engine.h"
@@ -21,7 +22,6 @@
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/core/settings.h"
-#include "engine/audio/audio_recorder.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/demo_scene.h"
 #include "monsters/effects/effect_demo_scene.h"
@@ -99,7 +99,8 @@ int main(int argc, char** argv) {
   cli.add_flag("-v,--verbose", o.verbose, "Log debug lines");
   cli.add_flag("--quiet", o.quiet, "Headless: no progress line on stderr for each wave reached");
   cli.add_option("--screenshot", o.screenshot, "Save the last frame (--frames, default 1) as a PNG file and stop");
-  cli.add_option("--demo", o.demo, "Show a demo scene instead of the game (ui, popups, effects)")->check(CLI::IsMember({"ui", "popups", "effects"}));
+  cli.add_option("--demo", o.demo, "Show a demo scene instead of the game (ui, popups, effects)")
+      ->check(CLI::IsMember({"ui", "popups", "effects"}));
   CLI11_PARSE(cli, argc, argv);
 
   if (o.verbose) engine::log::SetLevel(engine::log::Level::Debug);

@@ -19,7 +19,7 @@ struct Options {
   std::string screenshot;
   bool verbose = false;
   bool quiet = false;  // headless: no progress lines
-  std::string demo;  // "ui": the interface toolkit's demo scene; "popups": the popup demo
+  std::string demo;    // "ui": the interface toolkit's demo scene; "popups": the popup demo
 };
 
 }  // namespace app

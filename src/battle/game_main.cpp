@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "framework/util/util.h"
 #include "battle/drops/drop_factory.h"
 #include "battle/hero_object.h"
 #include "data/common_header.h"
@@ -23,6 +22,7 @@
 #include "engine/templates/template_cache.h"
 #include "engine/ui/button.h"
 #include "engine/ui/format.h"
+#include "framework/util/util.h"
 
 using namespace DefineEnum;
 
@@ -80,7 +80,8 @@ void GameMain::Awake() {
   if (DM->ProgressPorts.texts.expired()) DM->ProgressPorts.texts = services.progressTexts;
   if (DM->ProgressPorts.popups.expired()) DM->ProgressPorts.popups = services.rewardPopups;
 
-  for (int i = 0; i < kNewButtonCount; ++i) DM->NewButtonObject[static_cast<size_t>(i)] = refs.NewButton[static_cast<size_t>(i)];
+  for (int i = 0; i < kNewButtonCount; ++i)
+    DM->NewButtonObject[static_cast<size_t>(i)] = refs.NewButton[static_cast<size_t>(i)];
   Show(refs.HealerBackgroundEffect, false);
   Show(refs.AttackerBackgroundEffect, false);
 
@@ -108,10 +109,12 @@ void GameMain::Awake() {
   DM->LocalTime = 0.f;
   for (const LabelRef* counter : {&refs.m_GoldCountLabel, &refs.m_MagicStoneCountLabel, &refs.m_WaveCountLabel})
     SetLabel(*counter, "0");
-  DM->CountUILabel[ToInt(GameCountUIType::GOLD)] = ObjectRef(refs.m_GoldCountLabel ? refs.m_GoldCountLabel->gameObject() : nullptr);
+  DM->CountUILabel[ToInt(GameCountUIType::GOLD)] =
+      ObjectRef(refs.m_GoldCountLabel ? refs.m_GoldCountLabel->gameObject() : nullptr);
   DM->CountUILabel[ToInt(GameCountUIType::MAGICSTONE)] =
       ObjectRef(refs.m_MagicStoneCountLabel ? refs.m_MagicStoneCountLabel->gameObject() : nullptr);
-  DM->CountUILabel[ToInt(GameCountUIType::WAVE)] = ObjectRef(refs.m_WaveCountLabel ? refs.m_WaveCountLabel->gameObject() : nullptr);
+  DM->CountUILabel[ToInt(GameCountUIType::WAVE)] =
+      ObjectRef(refs.m_WaveCountLabel ? refs.m_WaveCountLabel->gameObject() : nullptr);
   DM->StoryGrid = refs.StoryGrid;
   DM->AchievementGrid = refs.AchievementGrid;
   DM->SkillGrid = refs.SkillGrid;
@@ -210,8 +213,8 @@ void GameMain::CreateHero() {
   }
 
   DM->HeroManager.clear();
-  DM->HeroManager.push_back(std::static_pointer_cast<data::IHero>(
-      std::static_pointer_cast<HeroObject>(heroObject->shared_from_this())));
+  DM->HeroManager.push_back(
+      std::static_pointer_cast<data::IHero>(std::static_pointer_cast<HeroObject>(heroObject->shared_from_this())));
 }
 
 void GameMain::SetUpPhysicsLayers() {
@@ -341,7 +344,9 @@ std::vector<engine::Collider2D*> GameMain::GroundCollider2D() {
   return grounds;
 }
 
-void GameMain::SetBossStageTicketLabel(std::string_view text) { SetLabel(refs.BossStageTicketLabel, std::string(text)); }
+void GameMain::SetBossStageTicketLabel(std::string_view text) {
+  SetLabel(refs.BossStageTicketLabel, std::string(text));
+}
 
 // ---- data::IFairyStage, data::ISkillButtons, data::IBattleHud ----
 
@@ -364,7 +369,9 @@ void GameMain::ShowPosionButtonX(bool shown) { Show(refs.PosionButtonX, shown); 
 
 // ---- Helpers ----
 
-std::string GameMain::Text(std::string_view key) const { return services.texts ? services.texts->GetText(key) : std::string(); }
+std::string GameMain::Text(std::string_view key) const {
+  return services.texts ? services.texts->GetText(key) : std::string();
+}
 
 void GameMain::SetLabel(const LabelRef& label, const std::string& text) const {
   if (engine::ui::Label* l = label.get()) l->SetText(text);

@@ -26,13 +26,13 @@
 #include "battle/ports/controller_services.h"
 #include "data/date_time.h"
 #include "data/define_enum.h"
-#include "data/tables/table_records.h"
 #include "data/ports/battle_controller.h"
 #include "data/ports/fairy_stage.h"
 #include "data/ports/pools.h"
 #include "data/ports/progress_ports.h"
 #include "data/ports/skill_buttons.h"
 #include "data/ports/stats_display.h"
+#include "data/tables/table_records.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
@@ -178,7 +178,6 @@ class GameMain : public engine::Component,
   void GameSpeedResetButton();
   void MapInitialize() {}
   void CommunityPageClick() {}
-
 
   // ---- Touch and automatic combat (game_main_touch.cpp, game_main_ai.cpp) ----
   // One attack tick (sword energy) and one heal tick, each at most once per 0.1 s of game

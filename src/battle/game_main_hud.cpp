@@ -130,7 +130,8 @@ void GameMain::TabButtonPressed(ActiveTabType type, std::optional<TutorialStep> 
   PlaySound(kButtonClickSound);
   // A slid-away panel only comes back: the tab's tutorial waits for a panel already shown.
   if (DM->m_bHideFlag) ShowTabPanel();
-  else if (step && !DM->m_bTutorialProgress[step->savedFlag] && services.tutorial) services.tutorial->TutorialStart(step->type);
+  else if (step && !DM->m_bTutorialProgress[step->savedFlag] && services.tutorial)
+    services.tutorial->TutorialStart(step->type);
   DM->m_eActiveTabType = type;
 }
 

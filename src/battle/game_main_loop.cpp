@@ -53,10 +53,8 @@ void GameMain::Update() {
     mark->SetActive(DM->sFreeHeartFactoryTodayCount >= 1 &&
                     DM->FreeHeartFactoryWaitDate.Ticks - DataManager::NetworkClock().CurrentTime().Ticks <= 0);
 
-  if (DM->eGameMode == GameMode::Boss)
-    BossUpdate();
-  else
-    SingleUpdate();
+  if (DM->eGameMode == GameMode::Boss) BossUpdate();
+  else SingleUpdate();
 
   bool skipRest = false;
   CheckBackKey(&skipRest);

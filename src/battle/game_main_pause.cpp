@@ -94,7 +94,8 @@ void GameMain::AutoSkillCheck() {
   if (!DM) return;
   DM->AutoSkillCheckFlag = !DM->AutoSkillCheckFlag;
   // Switching it off disarms the skill the automatic use may have armed.
-  if (SkillButton* button = refs.SkillButtons[1].get(); button && !DM->AutoSkillCheckFlag && Shown(refs.SkillButtonObject[1]))
+  if (SkillButton* button = refs.SkillButtons[1].get();
+      button && !DM->AutoSkillCheckFlag && Shown(refs.SkillButtonObject[1]))
     button->StopSkill();
 }
 

@@ -5,9 +5,9 @@
 
 #include "battle/hero_object.h"
 #include "data/data_manager.h"
-#include "engine/skeleton/skeleton_animation.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/skeleton/skeleton_animation.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 
@@ -44,7 +44,8 @@ void GameMain::ShowBuffAddPopup(StoreBuffType type, int32_t depth, std::string_v
 void GameMain::HideBuffAddPopup(StoreBuffType type) {
   const int32_t k = ToInt(type);
   if (k < 0 || k >= kBuffButtonCount) return;
-  if (engine::ui::Sprite* bubble = refs.BuffAddPopup[static_cast<size_t>(k)].get()) bubble->gameObject()->SetActive(false);
+  if (engine::ui::Sprite* bubble = refs.BuffAddPopup[static_cast<size_t>(k)].get())
+    bubble->gameObject()->SetActive(false);
 }
 
 // The boss warning of a strong monster.

@@ -23,8 +23,7 @@ void GameMain::CommonRevival() {
   DM->m_eGameState = GameState::PLAY;
   DM->AttackHealActiveSetting(true);
   if (HeroObject* hero = Hero.get()) hero->Stat().SetCharacterState(CharacterState::ATTACK);
-  for (const auto& m : data::LiveEntries(DM->MonsterManager))
-    m->RevivalStateReset();
+  for (const auto& m : data::LiveEntries(DM->MonsterManager)) m->RevivalStateReset();
   RevivalButtonClickFlag = false;
   DM->GameLoseTreasureBoxFlag = false;
 }

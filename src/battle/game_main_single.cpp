@@ -35,7 +35,8 @@ void GameMain::SingleUpdate() {
     if (DM->m_fFiaryTipOpenTime > static_cast<float>(CommonHeader::FairyTipRepeatTime) && DM->m_nLastPlayWave > 5) {
       DM->m_fFiaryTipOpenTime = 0.f;
       if (engine::GameObject* bubble = SpeechBubble.get()) {
-        if (auto* label = bubble->GetComponentInChildren<engine::ui::Label>(true)) label->SetText(DM->GetFairyTipText());
+        if (auto* label = bubble->GetComponentInChildren<engine::ui::Label>(true))
+          label->SetText(DM->GetFairyTipText());
         StartSpeechBubble();
       }
     }
@@ -63,10 +64,8 @@ void GameMain::SingleUpdate() {
       if (DM->m_nLastPlayWave <= 5 && hero && hero->stat().HPMax() > 0) {
         const float f = static_cast<float>(hero->stat().HP()) / static_cast<float>(hero->stat().HPMax());
         AIAttackHealHpPercent = f;
-        if (f < CommonHeader::AIHealMinPercent)
-          ShowTouchHints(true, false);
-        else if (f > CommonHeader::AIAttackMaxPercent)
-          ShowTouchHints(false, true);
+        if (f < CommonHeader::AIHealMinPercent) ShowTouchHints(true, false);
+        else if (f > CommonHeader::AIAttackMaxPercent) ShowTouchHints(false, true);
       }
       break;
     case GameState::INIT:
@@ -104,10 +103,8 @@ void GameMain::SingleUpdate() {
   if (!DM->GetAchievementCompleteFlag(AchievementConditionType::TotalPlayTime))
     DM->UpAddAchievementCount(AchievementConditionType::TotalPlayTime);
   if (DM->m_eGameTouchType == GameTouchType::Push) {
-    if (DM->m_eGameTouchState == GameTouchState::Attack)
-      AttackTouchProcess();
-    else if (DM->m_eGameTouchState == GameTouchState::Heal)
-      HealTouchProcess();
+    if (DM->m_eGameTouchState == GameTouchState::Attack) AttackTouchProcess();
+    else if (DM->m_eGameTouchState == GameTouchState::Heal) HealTouchProcess();
   }
   if (CommonHeader::GetInstance().AiSystemFlag) AIProcess();
 }
@@ -119,7 +116,9 @@ void GameMain::ShowTouchHints(bool left, bool right) {
 
 // ---- Wave-clear animation ----
 
-void GameMain::StartWaveClearAnimation(bool perfect) { StartCoroutine(WaveClearAnimationPlay(perfect), "WaveClearAnimationPlay"); }
+void GameMain::StartWaveClearAnimation(bool perfect) {
+  StartCoroutine(WaveClearAnimationPlay(perfect), "WaveClearAnimationPlay");
+}
 
 engine::Routine GameMain::WaveClearAnimationPlay(bool perfect) {
   float fTime = 0.f;
@@ -236,8 +235,8 @@ void GameMain::PrevButtonProcess() {
 }
 
 void GameMain::HideRevivalButtons() {
-  for (const ObjectRef* b : {&refs.RevivalToAdButton, &refs.RevivalToMagicStoneButton, &refs.PrevWaveButton,
-                             &refs.FreeRevivalButton})
+  for (const ObjectRef* b :
+       {&refs.RevivalToAdButton, &refs.RevivalToMagicStoneButton, &refs.PrevWaveButton, &refs.FreeRevivalButton})
     Show(*b, false);
 }
 

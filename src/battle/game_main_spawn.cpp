@@ -7,7 +7,6 @@
 // so its wave can still be won.
 #include "battle/game_main.h"
 
-#include "framework/util/util.h"
 #include "battle/hero_object.h"
 #include "data/common_header.h"
 #include "data/data_manager.h"
@@ -17,6 +16,7 @@
 #include "engine/core/saturate.h"
 #include "engine/templates/instantiate.h"
 #include "engine/templates/template_cache.h"
+#include "framework/util/util.h"
 
 using namespace DefineEnum;
 
@@ -43,7 +43,8 @@ void GameMain::DecideTreasureChest() {
   HeroObject* hero = Hero.get();
   if (DM->m_nMonsterCreatedIndex != CommonHeader::TreasureActiveMonsterNumber || !hero) return;
   const CharacterState s = hero->stat().CharacterState();
-  if (hero->stat().HP() < 1 || s == CharacterState::DIE || s == CharacterState::DYING || DM->m_nLastPlayWave < 3) return;
+  if (hero->stat().HP() < 1 || s == CharacterState::DIE || s == CharacterState::DYING || DM->m_nLastPlayWave < 3)
+    return;
   TreasureBackupObject.reset();
   const bool chest = DM->GameLoseTreasureBoxFlag || engine::Random::Range(0, 100) < CommonHeader::TreasureMakePercent;
   if (!chest) return;
@@ -56,8 +57,8 @@ void GameMain::SpawnRow(size_t u, const DefineStruct::WaveData& row) {
   const int32_t unit = DM->m_nMonsterCreatedIndex;
   DM->m_nMonsterCreatedIndex = engine::SaturateAdd32(DM->m_nMonsterCreatedIndex, 1);
 
-  const int64_t statRow = static_cast<int64_t>(row.nMonsterIndex) +
-                          static_cast<int64_t>(DM->m_nTotalLevel - 1) * data::kMonsterRowsPerTier;
+  const int64_t statRow =
+      static_cast<int64_t>(row.nMonsterIndex) + static_cast<int64_t>(DM->m_nTotalLevel - 1) * data::kMonsterRowsPerTier;
   const auto templ = services.templates ? services.templates->GetMonsterObject(row.nMonsterIndex) : nullptr;
   if (statRow < 0 || statRow >= static_cast<int64_t>(DM->vMonsterStat.size()) || !templ) {
     engine::log::Warning("battle: wave row " + std::to_string(row.nIndex) + " has no monster (row " +
@@ -67,9 +68,9 @@ void GameMain::SpawnRow(size_t u, const DefineStruct::WaveData& row) {
   }
   DefineStruct::MonsterStat stat = DM->vMonsterStat[static_cast<size_t>(statRow)];
 
-  engine::GameObject* obj = engine::templates::Instantiate(
-      *templ, engine::Vec3{0, 0, static_cast<float>(u) * 0.01f + 5.f}, gameObject()->localEulerAngles(),
-      refs.CharacterParent.get());
+  engine::GameObject* obj =
+      engine::templates::Instantiate(*templ, engine::Vec3{0, 0, static_cast<float>(u) * 0.01f + 5.f},
+                                     gameObject()->localEulerAngles(), refs.CharacterParent.get());
   data::IMonster* monster = obj ? obj->GetComponent<data::IMonster>() : nullptr;
   if (!monster) {
     if (obj) engine::GameObject::Destroy(obj);

@@ -61,20 +61,16 @@ void GameMain::SetFairyAnimation(FairyType type, std::string_view name) {
 void GameMain::FairyWithoutTick(FairyType type) {
   // Outside a wave's play the fairy runs with the hero; by a fallen hero it lies down.
   const HeroObject* hero = Hero.get();
-  if (DM->m_eGameState != GameState::PLAY)
-    SetFairyAnimation(type, "running");
-  else if (hero && DyingOrDead(hero->stat().CharacterState()))
-    SetFairyAnimation(type, "dead");
+  if (DM->m_eGameState != GameState::PLAY) SetFairyAnimation(type, "running");
+  else if (hero && DyingOrDead(hero->stat().CharacterState())) SetFairyAnimation(type, "dead");
 }
 
 void GameMain::HealHero(HeroObject& hero, int64_t amount) {
   // A heal that fills the HP to the top is not counted.
   OrvStatus& stat = hero.Stat();
   stat.SetHP(engine::SaturateAdd(stat.HP(), amount));
-  if (stat.HP() > stat.HPMax())
-    stat.SetHP(stat.HPMax());
-  else
-    DM->UpAddAchievementCount(AchievementConditionType::TouchHeal);
+  if (stat.HP() > stat.HPMax()) stat.SetHP(stat.HPMax());
+  else DM->UpAddAchievementCount(AchievementConditionType::TouchHeal);
 }
 
 void GameMain::AttackTouchProcess() {
@@ -107,10 +103,9 @@ void GameMain::HealTouchProcess() {
   if (play && hero && hero->stat().HP() < hero->stat().HPMax() && !DyingOrDead(hero->stat().CharacterState()) &&
       TouchHealTime >= CommonHeader::TouchHealPossibleTickTime) {
     DM->AddSpecialMissionValue(SpecialMissionType::TouchHeal, 1);
-    const int64_t amount =
-        TouchHealAmount(static_cast<float>(DM->GetHeroStatToLevel(HeroStatType::Heal)),
-                        DM->GetFairyAbility(FairyType::Healer, FairyAbilityType::AddHeal10Percent),
-                        DM->GetRuneAbillityValue(RuneType::Heal, 0));
+    const int64_t amount = TouchHealAmount(static_cast<float>(DM->GetHeroStatToLevel(HeroStatType::Heal)),
+                                           DM->GetFairyAbility(FairyType::Healer, FairyAbilityType::AddHeal10Percent),
+                                           DM->GetRuneAbillityValue(RuneType::Heal, 0));
     TouchHealTime = AfterTick(TouchHealTime, CommonHeader::TouchHealPossibleTickTime);
     HealHero(*hero, amount);
     if (const auto effects = DM->BattlePorts.effects.lock())

@@ -105,7 +105,8 @@ engine::Routine GameMain::GameReset(bool First) {
 
   // Phase 3: leaving the wait.
   HideRevivalButtons();
-  for (const ObjectRef* b : {&refs.AutoButton, &refs.AutoButton2, &refs.NextWaveButton, &refs.AutoNextWave}) Show(*b, false);
+  for (const ObjectRef* b : {&refs.AutoButton, &refs.AutoButton2, &refs.NextWaveButton, &refs.AutoNextWave})
+    Show(*b, false);
   if (DM->m_eGameState == GameState::PLAY) {
     // A revival: the wave goes on.
     DM->m_eGameResultType = GameResultType::NONE;
@@ -150,7 +151,8 @@ engine::Routine GameMain::GameReset(bool First) {
     while (!FadeStep(false, percent, fadeTime)) co_await engine::NextFrame();
   }
 
-  if (engine::ui::Sprite* blackOut = refs.m_BlackOut.get(); blackOut && blackOut->alpha() != 0.f) blackOut->SetAlpha(0.f);
+  if (engine::ui::Sprite* blackOut = refs.m_BlackOut.get(); blackOut && blackOut->alpha() != 0.f)
+    blackOut->SetAlpha(0.f);
   DM->m_fWaveStartTime = 0.f;
   if (DM->eGameMode == GameMode::Single) DM->m_eGameState = GameState::PLAY;
   DM->AttackHealActiveSetting(true);
@@ -164,8 +166,8 @@ engine::Routine GameMain::GameReset(bool First) {
   if (!DM->HeroManager.empty())
     if (const auto h = DM->HeroManager.front().lock()) {
       const OrvStatus& st = h->Stat();
-      hero = ", hero hp " + std::to_string(st.HP()) + "/" + std::to_string(st.HPMax()) + " att " + std::to_string(st.Att()) +
-             " def " + std::to_string(static_cast<int64_t>(st.Def()));
+      hero = ", hero hp " + std::to_string(st.HP()) + "/" + std::to_string(st.HPMax()) + " att " +
+             std::to_string(st.Att()) + " def " + std::to_string(static_cast<int64_t>(st.Def()));
     }
   engine::log::Debug("battle: wave " + std::to_string(DM->m_nNowWave) + " starts" + hero);
 }

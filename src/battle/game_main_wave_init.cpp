@@ -18,10 +18,12 @@ namespace {
 enum class UnlockKind { ShowObject, Nothing, HideLock, HideLockBehindTabs, HideBossLock };
 
 constexpr std::array<UnlockKind, kWaveLockCount> kUnlockKinds{
-    UnlockKind::ShowObject,         UnlockKind::Nothing,  UnlockKind::HideLock,           UnlockKind::HideLock,
-    UnlockKind::HideLock,           UnlockKind::HideLockBehindTabs, UnlockKind::HideLockBehindTabs,
-    UnlockKind::HideLock,           UnlockKind::HideLock, UnlockKind::HideLockBehindTabs, UnlockKind::HideLockBehindTabs,
-    UnlockKind::HideBossLock};
+    UnlockKind::ShowObject,         UnlockKind::Nothing,
+    UnlockKind::HideLock,           UnlockKind::HideLock,
+    UnlockKind::HideLock,           UnlockKind::HideLockBehindTabs,
+    UnlockKind::HideLockBehindTabs, UnlockKind::HideLock,
+    UnlockKind::HideLock,           UnlockKind::HideLockBehindTabs,
+    UnlockKind::HideLockBehindTabs, UnlockKind::HideBossLock};
 
 constexpr float kFlowHeroSeconds = 1.8f;
 constexpr float kFlowHeroY = -15.04f;
@@ -58,7 +60,9 @@ void GameMain::WaveInit(bool FirstFlag) {
   if (engine::GameObject* flow = refs.FlowHero.get()) {
     const float width = refs.StandardWidget ? static_cast<float>(refs.StandardWidget->width()) : 0.f;
     const int32_t r = DM->m_nNowWave % 100;
-    const float target = r == 0 ? width : r == 1 ? 0.f : static_cast<float>(r) / (CommonHeader::StoryGap * 10.0f) * width;
+    const float target = r == 0   ? width
+                         : r == 1 ? 0.f
+                                  : static_cast<float>(r) / (CommonHeader::StoryGap * 10.0f) * width;
     if (auto* anim = flow->GetComponentInChildren<engine::SkeletonAnimation>(true)) {
       anim->SetAnimation(0, "run", true);
       anim->timeScale = 1.f;

@@ -2,16 +2,16 @@
 // on the animation events, the end of a swing, contact with monsters and its HP bar.
 #include "battle/hero_object.h"
 
-#include "framework/sound/battle_sounds.h"
-#include "framework/combat/combat_terms.h"
 #include "data/common_header.h"
 #include "data/data_manager.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/physics/layers.h"
 #include "engine/skeleton/skeleton_animation.h"
-#include "engine/ui/widget.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/widget.h"
+#include "framework/combat/combat_terms.h"
+#include "framework/sound/battle_sounds.h"
 #include "framework/util/util.h"
 
 using DefineEnum::CharacterState;
@@ -59,10 +59,9 @@ void HeroObject::Start() {
   m_nCompleteListener = anim->state().Complete.Add([self](const engine::TrackEntry& entry) {
     if (auto me = std::static_pointer_cast<HeroObject>(self.lock())) me->CompleteListener(entry);
   });
-  m_nEventListener =
-      anim->state().Event.Add([self](const engine::TrackEntry& entry, const engine::SkeletonEvent& e) {
-        if (auto me = std::static_pointer_cast<HeroObject>(self.lock())) me->RunEvent(entry, e);
-      });
+  m_nEventListener = anim->state().Event.Add([self](const engine::TrackEntry& entry, const engine::SkeletonEvent& e) {
+    if (auto me = std::static_pointer_cast<HeroObject>(self.lock())) me->RunEvent(entry, e);
+  });
 }
 
 void HeroObject::OnDestroy() {
@@ -86,7 +85,8 @@ void HeroObject::RemapReferences(const engine::CloneMap& map) {
   remap(ShieldEffect);
   if (auto* anim = AnimationObject.get()) {
     const auto it = map.find(anim->gameObject());
-    AnimationObject = engine::MakeHandle(it == map.end() ? nullptr : it->second->GetComponent<engine::SkeletonAnimation>());
+    AnimationObject =
+        engine::MakeHandle(it == map.end() ? nullptr : it->second->GetComponent<engine::SkeletonAnimation>());
     AnimationRenderer = AnimationObject;
   }
   HpBar.reset();
@@ -132,14 +132,9 @@ void HeroObject::Update() {
       RunTime += gameTime;
       m_Stat.SetNowCoolTime(m_Stat.NowCoolTime() + gameTime);
       break;
-    case CharacterState::DYING:
-      ShowDeath();
-      break;
-    case CharacterState::STUN:
-      AttackBugTime = 0.f;
-      break;
-    default:
-      break;
+    case CharacterState::DYING: ShowDeath(); break;
+    case CharacterState::STUN: AttackBugTime = 0.f; break;
+    default: break;
   }
 }
 
@@ -173,10 +168,8 @@ void HeroObject::StartSwing() {
   } else if (!m_bisCritical) {
     second = engine::Random::Range(0, 2) == 1;
   }
-  if (second)
-    battle_sound::Play(*dm, OrvSound::eSound::hero_attack2, kSwingVolume, speed);
-  else
-    battle_sound::Play(*dm, OrvSound::eSound::hero_attack1, kSwingVolume, speed * 0.8f);
+  if (second) battle_sound::Play(*dm, OrvSound::eSound::hero_attack2, kSwingVolume, speed);
+  else battle_sound::Play(*dm, OrvSound::eSound::hero_attack1, kSwingVolume, speed * 0.8f);
 
   m_bMoveAfterAttackFlag = false;
   PlayAnimation(second ? "attack2" : "attack1", false, factor * (combat::UsableAttackSpeed(m_Stat.AttSpeed()) * speed));
@@ -217,12 +210,9 @@ void HeroObject::AttackFromEvent() {
 
 void HeroObject::RunEvent(const engine::TrackEntry& /*entry*/, const engine::SkeletonEvent& e) {
   const DataManager* dm = DM();
-  if (e.intValue == kFirstHit || e.intValue == kSecondHit)
-    AttackFromEvent();
-  else if (dm && e.intValue == kRightStep)
-    battle_sound::Play(*dm, OrvSound::eSound::hero_rightrun, kStepVolume);
-  else if (dm && e.intValue == kLeftStep)
-    battle_sound::Play(*dm, OrvSound::eSound::hero_leftrun, kStepVolume);
+  if (e.intValue == kFirstHit || e.intValue == kSecondHit) AttackFromEvent();
+  else if (dm && e.intValue == kRightStep) battle_sound::Play(*dm, OrvSound::eSound::hero_rightrun, kStepVolume);
+  else if (dm && e.intValue == kLeftStep) battle_sound::Play(*dm, OrvSound::eSound::hero_leftrun, kStepVolume);
   if (RunTime >= kDustRunTime) combat::AttachEffect(DefineEnum::EffectType::RunDust, gameObject());
 }
 
@@ -258,12 +248,9 @@ void HeroObject::Pause(bool flag) {
   const DataManager* dm = DM();
   if (!anim || !dm) return;
   const std::string name = anim->AnimationName();
-  if (name == "run")
-    anim->timeScale = kRunSpeed;
-  else if (IsSwing(name))
-    anim->timeScale = combat::UsableAttackSpeed(m_Stat.AttSpeed()) * dm->GameSpeed * kSwingFactor;
-  else if (name == "dead")
-    anim->timeScale = kDeadSpeed;
+  if (name == "run") anim->timeScale = kRunSpeed;
+  else if (IsSwing(name)) anim->timeScale = combat::UsableAttackSpeed(m_Stat.AttSpeed()) * dm->GameSpeed * kSwingFactor;
+  else if (name == "dead") anim->timeScale = kDeadSpeed;
 }
 
 void HeroObject::EquipmentEffect(EquipmentType eType, bool on) {

@@ -2,8 +2,6 @@
 // its cool-down, poison and stun. Each routine runs on the hero object and counts game time.
 #include <memory>
 
-#include "framework/sound/battle_sounds.h"
-#include "framework/combat/combat_terms.h"
 #include "battle/hero_object.h"
 #include "data/common_header.h"
 #include "data/data_manager.h"
@@ -11,6 +9,8 @@
 #include "engine/core/saturate.h"
 #include "engine/core/time.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "framework/combat/combat_terms.h"
+#include "framework/sound/battle_sounds.h"
 
 using DefineEnum::CharacterState;
 using DefineEnum::FairyAbilityType;
@@ -53,8 +53,7 @@ bool HeroObject::TryFairyRevival() {
   dm->m_eGameState = GameState::PLAY;
   SetState(CharacterState::ATTACK);
   FirstAttackFlag = false;
-  for (const auto& monster : data::LiveEntries(dm->MonsterManager))
-    monster->RevivalStateReset();
+  for (const auto& monster : data::LiveEntries(dm->MonsterManager)) monster->RevivalStateReset();
   StartCoroutine(FairyRevival(), "FairyRevival");
   return true;
 }
@@ -101,7 +100,8 @@ engine::Routine HeroObject::HeroPoison() {
   nPoisonTime = 0;
   float timer = 0.f;
   m_bPoisonFlag = true;
-  combat::PlayEffect(DefineEnum::EffectType::Poison, gameObject()->localPosition() + engine::Vec3{0.f, kPoisonEffectRise, 0.f});
+  combat::PlayEffect(DefineEnum::EffectType::Poison,
+                     gameObject()->localPosition() + engine::Vec3{0.f, kPoisonEffectRise, 0.f});
   SetGreenTint(kPoisonedGreen);
   while (true) {
     co_await engine::NextFrame();
@@ -144,10 +144,8 @@ engine::Routine HeroObject::HeroStun() {
   }
   if (State() != CharacterState::STUN) co_return;  // died, or the wave was set up, meanwhile
   DataManager* dm = DM();
-  if (dm && dm->GetAttackPossibleMonster())
-    SetState(CharacterState::ATTACK);
-  else
-    AnimationPlayRun();
+  if (dm && dm->GetAttackPossibleMonster()) SetState(CharacterState::ATTACK);
+  else AnimationPlayRun();
 }
 
 }  // namespace battle

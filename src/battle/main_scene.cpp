@@ -8,15 +8,14 @@
 #include <tuple>
 #include <utility>
 
-#include "framework/util/util.h"
 #include "battle/game_main.h"
 #include "battle/main_scene_refs.h"
 #include "battle/scene/hud_scene.h"
 #include "battle/scene/scene_builder.h"
 #include "battle/skills/skill_button.h"
 #include "battle/touch/held_buttons.h"
-#include "engine/core/config.h"
 #include "data/data_manager.h"
+#include "engine/core/config.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/physics/collider2d.h"
@@ -30,6 +29,7 @@
 #include "engine/ui/tween.h"
 #include "engine/ui/ui_root.h"
 #include "framework/popup/popup_scene_objects.h"
+#include "framework/util/util.h"
 
 using namespace DefineEnum;
 
@@ -95,33 +95,42 @@ void BuildWorld(GameObject* root, MainSceneRefs& refs) {
 void BuildCounters(GameObject* hud, MainSceneRefs& refs) {
   scene::BuildCounterPlates(hud, refs);
   refs.m_WaveTitle = engine::MakeHandle(AddLabel(hud, "WaveTitle", Ui(360, 1080), "", 48, 400, 6, false));
-  refs.WaveClearObject = engine::MakeHandle(AddSprite(hud, "WaveClear", Ui(360, 1000), 300, 90, "ui_clear", 6, false)->gameObject());
+  refs.WaveClearObject =
+      engine::MakeHandle(AddSprite(hud, "WaveClear", Ui(360, 1000), 300, 90, "ui_clear", 6, false)->gameObject());
   refs.PerfectClearObject =
       engine::MakeHandle(AddSprite(hud, "PerfectClear", Ui(360, 1000), 300, 90, "ui_perfect", 6, false)->gameObject());
   refs.PlayRewardTimeLabel = engine::MakeHandle(AddLabel(hud, "PlayRewardTime", Ui(80, 1140), ""));
-  refs.PlayRewardBackLight = engine::MakeHandle(AddSprite(hud, "PlayRewardBackLight", Ui(80, 1140), 90, 90, "ui_light", 0, false)->gameObject());
+  refs.PlayRewardBackLight = engine::MakeHandle(
+      AddSprite(hud, "PlayRewardBackLight", Ui(80, 1140), 90, 90, "ui_light", 0, false)->gameObject());
 }
 
 void BuildNextWavePanel(GameObject* hud, MainSceneRefs& refs, const engine::Handle<GameMain>& gm) {
   GameObject* panel = Node(hud, "NextWavePanel", Ui(360, 700));
-  Sprite* start = AddButton(panel, "AutoButton2", {0, 0, 0}, 320, 110, "ui_hud_1", gm, &GameMain::ReTryButtonProcess, false);
+  Sprite* start =
+      AddButton(panel, "AutoButton2", {0, 0, 0}, 320, 110, "ui_hud_1", gm, &GameMain::ReTryButtonProcess, false);
   refs.AutoButton2 = engine::MakeHandle(start->gameObject());
   refs.NextButtonLabel = engine::MakeHandle(AddLabel(start->gameObject(), "NextButtonLabel", {0, 15, 0}, "Start"));
   refs.NextButtonLabel2 = engine::MakeHandle(AddLabel(start->gameObject(), "NextButtonLabel2", {0, -25, 0}, "", 20));
 
-  Sprite* next = AddButton(panel, "AutoButton", {-90, 0, 0}, 200, 110, "ui_hud_1", gm, &GameMain::ReTryButtonProcess, false);
+  Sprite* next =
+      AddButton(panel, "AutoButton", {-90, 0, 0}, 200, 110, "ui_hud_1", gm, &GameMain::ReTryButtonProcess, false);
   refs.AutoButton = engine::MakeHandle(next->gameObject());
-  refs.AutoButtonLabel = engine::MakeHandle(AddLabel(next->gameObject(), "AutoButtonLabel", {0, 15, 0}, "Next", 28, 180));
-  refs.AutoButtonLabel2 = engine::MakeHandle(AddLabel(next->gameObject(), "AutoButtonLabel2", {0, -25, 0}, "", 20, 180));
+  refs.AutoButtonLabel =
+      engine::MakeHandle(AddLabel(next->gameObject(), "AutoButtonLabel", {0, 15, 0}, "Next", 28, 180));
+  refs.AutoButtonLabel2 =
+      engine::MakeHandle(AddLabel(next->gameObject(), "AutoButtonLabel2", {0, -25, 0}, "", 20, 180));
 
-  Sprite* toggle = AddButton(panel, "NextWaveButton", {130, 0, 0}, 200, 110, "ui_hud_2", gm, &GameMain::NextWaveButtonProcess, false);
+  Sprite* toggle = AddButton(panel, "NextWaveButton", {130, 0, 0}, 200, 110, "ui_hud_2", gm,
+                             &GameMain::NextWaveButtonProcess, false);
   refs.NextWaveButton = engine::MakeHandle(toggle->gameObject());
   refs.NextWaveButtonSprite = engine::MakeHandle(toggle);
-  refs.AutoCheckSprite = engine::MakeHandle(AddSprite(toggle->gameObject(), "AutoCheck", {-70, 0, 0}, 40, 40, "ui_check", 4)->gameObject());
+  refs.AutoCheckSprite = engine::MakeHandle(
+      AddSprite(toggle->gameObject(), "AutoCheck", {-70, 0, 0}, 40, 40, "ui_check", 4)->gameObject());
 
   GameObject* auto_ = Node(panel, "AutoNextWave", {0, 90, 0}, false);
   refs.AutoNextWave = engine::MakeHandle(auto_);
-  refs.AutoNextWaveSprite = engine::MakeHandle(AddSprite(auto_, "AutoNextWaveSprite", {-150, 0, 0}, 40, 40, "ui_check", 4)->gameObject());
+  refs.AutoNextWaveSprite =
+      engine::MakeHandle(AddSprite(auto_, "AutoNextWaveSprite", {-150, 0, 0}, 40, 40, "ui_check", 4)->gameObject());
   refs.AutoNextWaveLabel = engine::MakeHandle(AddLabel(auto_, "AutoNextWaveLabel", {0, 0, 0}, ""));
   refs.NextWaveLabel = engine::MakeHandle(AddLabel(auto_, "NextWaveLabel", {0, 40, 0}, ""));
   refs.NextWaveTimeLabel = engine::MakeHandle(AddLabel(auto_, "NextWaveTimeLabel", {170, 0, 0}, "", 36, 60));
@@ -129,18 +138,22 @@ void BuildNextWavePanel(GameObject* hud, MainSceneRefs& refs, const engine::Hand
 
 void BuildRevivalPanel(GameObject* hud, MainSceneRefs& refs, const engine::Handle<GameMain>& gm) {
   GameObject* panel = Node(hud, "RevivalPanel", Ui(360, 560));
-  refs.RevivalToAdButton = engine::MakeHandle(
-      AddButton(panel, "RevivalToAdButton", {-220, 0, 0}, 200, 100, "ui_revival_ad", gm, &GameMain::RevivalToAdWatchButtonClick, false)
-          ->gameObject());
-  refs.RevivalToMagicStoneButton = engine::MakeHandle(AddButton(panel, "RevivalToMagicStoneButton", {0, 0, 0}, 200, 100,
-                                                                "ui_revival_stone", gm,
-                                                                &GameMain::RevivalToMagicStoneButtonClick, false)
-                                                          ->gameObject());
+  refs.RevivalToAdButton =
+      engine::MakeHandle(AddButton(panel, "RevivalToAdButton", {-220, 0, 0}, 200, 100, "ui_revival_ad", gm,
+                                   &GameMain::RevivalToAdWatchButtonClick, false)
+                             ->gameObject());
+  refs.RevivalToMagicStoneButton =
+      engine::MakeHandle(AddButton(panel, "RevivalToMagicStoneButton", {0, 0, 0}, 200, 100, "ui_revival_stone", gm,
+                                   &GameMain::RevivalToMagicStoneButtonClick, false)
+                             ->gameObject());
   refs.FreeRevivalButton = engine::MakeHandle(
-      AddButton(panel, "FreeRevivalButton", {0, 0, 0}, 200, 100, "ui_revival_free", gm, &GameMain::FreeRevival, false)->gameObject());
-  Sprite* prev = AddButton(panel, "PrevWaveButton", {220, 0, 0}, 200, 100, "ui_prev", gm, &GameMain::PrevButtonProcess, false);
+      AddButton(panel, "FreeRevivalButton", {0, 0, 0}, 200, 100, "ui_revival_free", gm, &GameMain::FreeRevival, false)
+          ->gameObject());
+  Sprite* prev =
+      AddButton(panel, "PrevWaveButton", {220, 0, 0}, 200, 100, "ui_prev", gm, &GameMain::PrevButtonProcess, false);
   refs.PrevWaveButton = engine::MakeHandle(prev->gameObject());
-  refs.PreWaveButtonLebel = engine::MakeHandle(AddLabel(prev->gameObject(), "PreWaveButtonLebel", {0, 0, 0}, "", 24, 180));
+  refs.PreWaveButtonLebel =
+      engine::MakeHandle(AddLabel(prev->gameObject(), "PreWaveButtonLebel", {0, 0, 0}, "", 24, 180));
   refs.PreWaveTimeLabel = engine::MakeHandle(AddLabel(panel, "PreWaveTimeLabel", {0, 110, 0}, "", 48, 100));
 
   Sprite* cont = AddButton(hud, "ContinueButton", Ui(360, 640), 300, 110, "ui_continue", gm, nullptr, false);
@@ -182,13 +195,15 @@ void BuildButtons(GameObject* hud, MainSceneRefs& refs, const engine::Handle<Gam
   for (int i = 0; i < kBuffButtonCount; ++i) {
     const std::string name = "BuffButton" + std::to_string(i);
     const std::string buffSprite = "ui_buff" + std::to_string(i);
-    Sprite* b = AddButton(buffs, name.c_str(), {-280.f + 140.f * static_cast<float>(i), 0, 0}, 120, 60, buffSprite.c_str(), gm, nullptr);
+    Sprite* b = AddButton(buffs, name.c_str(), {-280.f + 140.f * static_cast<float>(i), 0, 0}, 120, 60,
+                          buffSprite.c_str(), gm, nullptr);
     const auto type = static_cast<StoreBuffType>(i);
     b->gameObject()->GetComponent<Button>()->onClick.Add([gm, type] {
       if (GameMain* g = gm.get()) g->BuffButtonProcess(type);
     });
     // The caption stands right of the buff's icon.
-    refs.BuffButtonLabel[static_cast<size_t>(i)] = engine::MakeHandle(AddLabel(b->gameObject(), "Label", {16, 0, 0}, "", 18, 82));
+    refs.BuffButtonLabel[static_cast<size_t>(i)] =
+        engine::MakeHandle(AddLabel(b->gameObject(), "Label", {16, 0, 0}, "", 18, 82));
     Sprite* bubble = AddSprite(b->gameObject(), "BuffAddPopup", {0, 80, 0}, 160, 90, "ui_bubble", 6, false);
     refs.BuffAddPopup[static_cast<size_t>(i)] = engine::MakeHandle(bubble);
     refs.BuffAddPopupLabel[static_cast<size_t>(i)] =
@@ -207,7 +222,8 @@ void BuildButtons(GameObject* hud, MainSceneRefs& refs, const engine::Handle<Gam
     button->gm = gm;
     button->m_nSkillIndex = k;
     button->SkillButtonSprite = engine::MakeHandle(s);
-    button->SkillButtonShadow = engine::MakeHandle(AddSprite(node, "Shadow", {0, -3, 0}, 66, 66, "ui_skill_shadow", 2, false));
+    button->SkillButtonShadow =
+        engine::MakeHandle(AddSprite(node, "Shadow", {0, -3, 0}, 66, 66, "ui_skill_shadow", 2, false));
     Sprite* overlay = AddSprite(node, "CoolTime", {0, 0, 0}, 60, 60, "ui_skill_cooltime", 4);
     overlay->SetFillDirection(engine::FillDirection::Radial360);
     button->SkillCoolTimeSprite = engine::MakeHandle(overlay);
@@ -232,13 +248,17 @@ void BuildButtons(GameObject* hud, MainSceneRefs& refs, const engine::Handle<Gam
   AddButton(hud, "AutoUpgradeButton", Ui(660, 980), 100, 60, "ui_autoupgrade", gm, &GameMain::AutoUpgradeButtonClick);
 
   Sprite* potion = AddButton(hud, "PosionButton", Ui(360, 300), 100, 100, "ui_potion", gm, nullptr);
-  refs.PosionButtonX = engine::MakeHandle(AddSprite(potion->gameObject(), "X", {30, 30, 0}, 30, 30, "ui_x", 4, false)->gameObject());
-  refs.PosionDiscountObject =
-      engine::MakeHandle(AddSprite(potion->gameObject(), "Discount", {0, 60, 0}, 80, 30, "ui_sale", 4, false)->gameObject());
+  refs.PosionButtonX =
+      engine::MakeHandle(AddSprite(potion->gameObject(), "X", {30, 30, 0}, 30, 30, "ui_x", 4, false)->gameObject());
+  refs.PosionDiscountObject = engine::MakeHandle(
+      AddSprite(potion->gameObject(), "Discount", {0, 60, 0}, 80, 30, "ui_sale", 4, false)->gameObject());
   refs.PosionLabel = engine::MakeHandle(AddLabel(potion->gameObject(), "Price", {0, -40, 0}, "x3", 20, 80));
-  refs.ComebackGoldButton = engine::MakeHandle(AddButton(hud, "ComebackGoldButton", Ui(80, 1040), 90, 90, "ui_comeback", gm, nullptr, false)->gameObject());
-  refs.FreeMagicStoneNotiSprite = engine::MakeHandle(AddSprite(hud, "FreeMagicStoneNoti", Ui(640, 1040), 30, 30, "ui_new", 4, false)->gameObject());
-  refs.AchievementPop = engine::MakeHandle(AddSprite(hud, "AchievementPop", Ui(360, 1120), 500, 70, "ui_banner", 6, false)->gameObject());
+  refs.ComebackGoldButton = engine::MakeHandle(
+      AddButton(hud, "ComebackGoldButton", Ui(80, 1040), 90, 90, "ui_comeback", gm, nullptr, false)->gameObject());
+  refs.FreeMagicStoneNotiSprite =
+      engine::MakeHandle(AddSprite(hud, "FreeMagicStoneNoti", Ui(640, 1040), 30, 30, "ui_new", 4, false)->gameObject());
+  refs.AchievementPop =
+      engine::MakeHandle(AddSprite(hud, "AchievementPop", Ui(360, 1120), 500, 70, "ui_banner", 6, false)->gameObject());
 }
 
 void BuildTabsAndLocks(GameObject* hud, MainSceneRefs& refs, const engine::Handle<GameMain>& gm) {
@@ -257,7 +277,8 @@ void BuildTabsAndLocks(GameObject* hud, MainSceneRefs& refs, const engine::Handl
     const std::string anchor = "LockAnchor" + std::to_string(k);
     refs.LockObjects[static_cast<size_t>(k)] = engine::MakeHandle(Node(locks, anchor.c_str(), at));
   }
-  refs.BossLockSprite = engine::MakeHandle(AddSprite(hud, "BossLock", Ui(640, 1090), 40, 40, "ui_lock", 7)->gameObject());
+  refs.BossLockSprite =
+      engine::MakeHandle(AddSprite(hud, "BossLock", Ui(640, 1090), 40, 40, "ui_lock", 7)->gameObject());
 
   // Progress map over the hundred waves of a world.
   GameObject* map = Node(hud, "ProgressMap", Ui(60, 1140));
@@ -265,7 +286,8 @@ void BuildTabsAndLocks(GameObject* hud, MainSceneRefs& refs, const engine::Handl
   standard->SetDimensions(600, 10);
   standard->SetPivot(engine::ui::Pivot::Left);
   refs.StandardWidget = engine::MakeHandle(standard);
-  refs.FlowHero = engine::MakeHandle(AddSprite(map, "FlowHero", {0, -15.04f, 0}, 30, 30, "ui_flowhero", 3)->gameObject());
+  refs.FlowHero =
+      engine::MakeHandle(AddSprite(map, "FlowHero", {0, -15.04f, 0}, 30, 30, "ui_flowhero", 3)->gameObject());
 }
 
 void BuildCurtainsAndBlackOut(GameObject* root, MainSceneRefs& refs) {
@@ -347,9 +369,8 @@ GameMain* BuildMainScene(BattleServices services) {
 }
 
 void RegisterMainScene(std::function<BattleServices()> services) {
-  engine::SceneManager::RegisterScene(kMainSceneName, [services = std::move(services)] {
-    BuildMainScene(services ? services() : BattleServices{});
-  });
+  engine::SceneManager::RegisterScene(
+      kMainSceneName, [services = std::move(services)] { BuildMainScene(services ? services() : BattleServices{}); });
 }
 
 }  // namespace battle

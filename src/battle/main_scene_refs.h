@@ -2,8 +2,8 @@
 // The battle scene's objects that the controller works with, set when the scene is built
 // and never replaced. Every reference is weak: a missing or destroyed object is skipped.
 #include <array>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "battle/scene/hud_refs.h"
 #include "engine/core/handle.h"
@@ -29,12 +29,12 @@ inline constexpr int kLaneCount = 5;
 
 struct MainSceneRefs {
   // Battle layers.
-  ObjectRef BattleCamera;     // shaken by combat; parent of the battle world
-  ObjectRef CharacterParent;  // hero, monsters, missiles
-  ObjectRef GaugePanel;       // gauges and bubbles, in gauge-panel units
-  ObjectRef MainCoinParent;   // battle coins and pick-ups
-  ObjectRef GameTouchParent;  // the treasure chest, in interface units
-  ObjectRef UICoinParent;     // interface coins
+  ObjectRef BattleCamera;                       // shaken by combat; parent of the battle world
+  ObjectRef CharacterParent;                    // hero, monsters, missiles
+  ObjectRef GaugePanel;                         // gauges and bubbles, in gauge-panel units
+  ObjectRef MainCoinParent;                     // battle coins and pick-ups
+  ObjectRef GameTouchParent;                    // the treasure chest, in interface units
+  ObjectRef UICoinParent;                       // interface coins
   std::array<ObjectRef, kLaneCount> Grounds{};  // lane n at n - 1
 
   // Templates by resource path.

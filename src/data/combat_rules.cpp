@@ -19,8 +19,7 @@ int32_t MonsterDamageTaken(float damage, float defence) {
 }
 
 int64_t BossScorePoints(int32_t damage, int32_t bossStage) {
-  return engine::SaturateCast<int64_t>(
-      std::ceil(static_cast<float>(damage) * 0.001f * static_cast<float>(bossStage)));
+  return engine::SaturateCast<int64_t>(std::ceil(static_cast<float>(damage) * 0.001f * static_cast<float>(bossStage)));
 }
 
 CoinSplit SplitCoins(int32_t gold) {

@@ -7,9 +7,8 @@ namespace {
 
 // Public time pools first (worldwide, then by region), a national standard last.
 std::vector<std::string> DefaultNtpServers() {
-  return {"pool.ntp.org",         "asia.pool.ntp.org",          "europe.pool.ntp.org",
-          "north-america.pool.ntp.org", "oceania.pool.ntp.org", "south-america.pool.ntp.org",
-          "time.nist.gov"};
+  return {"pool.ntp.org",         "asia.pool.ntp.org",          "europe.pool.ntp.org", "north-america.pool.ntp.org",
+          "oceania.pool.ntp.org", "south-america.pool.ntp.org", "time.nist.gov"};
 }
 
 struct ServiceSettings {
@@ -37,11 +36,9 @@ bool IsValidIdentifier(std::string_view v) {
 }
 
 bool IsValidHostName(std::string_view h) {
-  if (h.empty() || h.size() > 253 || h.front() == '.' || h.front() == '-' || h.back() == '.')
-    return false;
+  if (h.empty() || h.size() > 253 || h.front() == '.' || h.front() == '-' || h.back() == '.') return false;
   return std::all_of(h.begin(), h.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           c == '-' || c == '.';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.';
   });
 }
 
@@ -112,31 +109,25 @@ std::vector<std::string> CommonHeader::ApplySettings(const SettingLookup& lookup
                                                             {"web.base_url", &s.WebURL}};
   for (const auto& [key, target] : addresses) {
     if (auto v = lookup(key)) {
-      if (auto url = NormalizeBaseUrl(*v))
-        *target = std::move(*url);
-      else
-        rejected.emplace_back(key);
+      if (auto url = NormalizeBaseUrl(*v)) *target = std::move(*url);
+      else rejected.emplace_back(key);
     }
   }
 
   const std::pair<const char*, std::string*> identifiers[] = {
-      {"ads.app_id", &s.MobileAdsInitKey},     {"ads.interstitial_id", &s.InterstitialAdKey},
-      {"ads.banner_id", &s.BannerAdKey},       {"ads.reward_id", &s.RewardAdKey},
+      {"ads.app_id", &s.MobileAdsInitKey},      {"ads.interstitial_id", &s.InterstitialAdKey},
+      {"ads.banner_id", &s.BannerAdKey},        {"ads.reward_id", &s.RewardAdKey},
       {"ads.video_game_id", &s.VideoAdsGameId}, {"offerwall.key", &s.OfferwallKey}};
   for (const auto& [key, target] : identifiers) {
     if (auto v = lookup(key)) {
-      if (IsValidIdentifier(*v))
-        *target = std::move(*v);
-      else
-        rejected.emplace_back(key);
+      if (IsValidIdentifier(*v)) *target = std::move(*v);
+      else rejected.emplace_back(key);
     }
   }
 
   if (auto v = lookup("ntp.servers")) {
-    if (auto hosts = ParseHostList(*v))
-      s.NtpServers = std::move(*hosts);
-    else
-      rejected.emplace_back("ntp.servers");
+    if (auto hosts = ParseHostList(*v)) s.NtpServers = std::move(*hosts);
+    else rejected.emplace_back("ntp.servers");
   }
   return rejected;
 }

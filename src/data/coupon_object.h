@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <string>
 
-#include "data/define_enum.h"
 #include "data/date_time.h"
+#include "data/define_enum.h"
 
 namespace DefineStruct {
 
 struct couponObject {
-  std::string strCouponText;        // the code, compared exactly
+  std::string strCouponText;         // the code, compared exactly
   OrvModel::DateTime dateTimeLimit;  // expiry
   DefineEnum::CouponProductType ProductType = DefineEnum::CouponProductType::MagicStone;
   int32_t ProductCount = 0;

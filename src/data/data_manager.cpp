@@ -16,9 +16,7 @@ int32_t TierOfWave(int32_t wave) {
   return engine::SaturateCast<int32_t>(std::ceil(static_cast<float>(wave) / 1000.0f));
 }
 
-int32_t WaveTableWave(int32_t wave) {
-  return static_cast<int32_t>((static_cast<int64_t>(wave) - 1) % 1000 + 1);
-}
+int32_t WaveTableWave(int32_t wave) { return static_cast<int32_t>((static_cast<int64_t>(wave) - 1) % 1000 + 1); }
 
 }  // namespace data
 
@@ -166,10 +164,8 @@ void DataManager::Awake() {
   vBonusCoinStorage.clear();
   vUICoinStorage.clear();
 
-  if (const ClockSync& sync = ClockSyncHook())
-    sync();
-  else
-    SynchroniseNetworkClock();
+  if (const ClockSync& sync = ClockSyncHook()) sync();
+  else SynchroniseNetworkClock();
 
   PurchaseFlag = false;
   FreeHeartFactoryDate = data::kUnixEpochDate;

@@ -10,8 +10,8 @@
 // object is absent.
 #include <cstdint>
 #include <functional>
-#include <set>
 #include <memory>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -228,8 +228,8 @@ class DataManager : public engine::Component,
                                                  int32_t& index);
   // One coin of a stream: from parentObject to the interface-coin layer, worth value;
   // remainder loses the value's whole part.
-  void EmitStreamCoin(float value, const engine::Handle<engine::GameObject>& parentObject,
-                      DefineEnum::CoinGetType type, int32_t& remainder);
+  void EmitStreamCoin(float value, const engine::Handle<engine::GameObject>& parentObject, DefineEnum::CoinGetType type,
+                      int32_t& remainder);
   // The stage row, or null when BossStageIndex names none.
   const DefineStruct::WorldBossMonsterInfo* BossStageRow() const;
 

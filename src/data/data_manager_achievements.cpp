@@ -21,8 +21,8 @@ struct OnlineRows {
   int32_t end;
 };
 constexpr OnlineRows kOnlineRows[] = {
-    {AchievementConditionType::MonsterKill, 0, 10},    {AchievementConditionType::WaveClear, 10, 20},
-    {AchievementConditionType::Death, 20, 25},         {AchievementConditionType::TotalPlayTime, 25, 35},
+    {AchievementConditionType::MonsterKill, 0, 10},   {AchievementConditionType::WaveClear, 10, 20},
+    {AchievementConditionType::Death, 20, 25},        {AchievementConditionType::TotalPlayTime, 25, 35},
     {AchievementConditionType::BuyEquipment, 35, 45},
 };
 
@@ -238,5 +238,6 @@ void DataManager::StartAchievementPop(const std::string& text) {
   // Dropped, not queued, while another banner shows.
   if (AchievementPopFlag) return;
   if (auto hud = ProgressPorts.hud.lock()) hud->StartAchievementPop(text);
-  if (auto sound = BattlePorts.sound.lock()) sound->PlaySound(OrvSound::ToIndex(OrvSound::eSound::achievement_complete), false, kAchievementSoundVolume, 1.f);
+  if (auto sound = BattlePorts.sound.lock())
+    sound->PlaySound(OrvSound::ToIndex(OrvSound::eSound::achievement_complete), false, kAchievementSoundVolume, 1.f);
 }

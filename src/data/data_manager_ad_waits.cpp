@@ -10,7 +10,8 @@ constexpr double kAdWaitSeconds = 300.0;
 bool ValidSlot(int32_t slot) { return slot >= 0 && slot < data::kStoreBuffCount; }
 
 OrvModel::DateTime DeviceLocalNow() {
-  return OrvModel::DateTime{OrvModel::kUnixEpochTicks + engine::Time::LocalNowMillis() * OrvModel::kTicksPerMillisecond};
+  return OrvModel::DateTime{OrvModel::kUnixEpochTicks +
+                            engine::Time::LocalNowMillis() * OrvModel::kTicksPerMillisecond};
 }
 
 }  // namespace

@@ -21,10 +21,8 @@ Sum StepSum(const std::array<int32_t, 6>& steps, int32_t step) {
   Sum sum{};
   for (int32_t i = 0; i <= step; ++i) {
     const int32_t entry = steps[std::min(static_cast<size_t>(i), kLastStepEntry)];
-    if constexpr (std::is_same_v<Sum, float>)
-      sum += static_cast<float>(entry);
-    else
-      sum = engine::SaturateAdd32(sum, entry);
+    if constexpr (std::is_same_v<Sum, float>) sum += static_cast<float>(entry);
+    else sum = engine::SaturateAdd32(sum, entry);
   }
   return sum;
 }

@@ -103,8 +103,8 @@ void DataManager::ShowBuffOfferBubble(int32_t type) {
   const auto hud = ProgressPorts.hud.lock();
   if (!hud) return;
   // The time the next advertisement would add, in whole minutes.
-  const int64_t seconds = CommonHeader::AdBuffTime(m_eCountryCode) +
-                          int64_t{m_vStoreBuffAddData[type]} * CommonHeader::AddBuffTime[type];
+  const int64_t seconds =
+      CommonHeader::AdBuffTime(m_eCountryCode) + int64_t{m_vStoreBuffAddData[type]} * CommonHeader::AddBuffTime[type];
   hud->ShowBuffAddPopup(static_cast<StoreBuffType>(type), BuffPopupDepth,
                         engine::ui::Format(buffStringFormat, seconds / 60));
   BuffPopupDepth = engine::SaturateAdd32(BuffPopupDepth, 2);

@@ -120,8 +120,8 @@ void DataManager::AttackBonusMissileMonster(const std::shared_ptr<data::IMonster
   AttackOneMonsters(hit.damage * kBonusMissileFactor, monster, hit.critical, true);
 }
 
-void DataManager::AttackOneMonsters(float attackDamage, const std::shared_ptr<data::IMonster>& mObject,
-                                    bool isCritical, bool BonusMissile) {
+void DataManager::AttackOneMonsters(float attackDamage, const std::shared_ptr<data::IMonster>& mObject, bool isCritical,
+                                    bool BonusMissile) {
   if (!mObject) return;
   for (const auto& target : EntriesNumbered(*this, mObject->UnitCreateNumber()))
     target->MissileDamageMonster(attackDamage, isCritical, BonusMissile);
@@ -201,8 +201,7 @@ int32_t DataManager::ApplyHitToMonster(OrvStatus& monsterStat, float damage) {
   const int32_t taken = data::MonsterDamageTaken(damage, monsterStat.Def());
   if (eGameMode == GameMode::Boss)
     BossStageScore = engine::SaturateAdd(BossStageScore, data::BossScorePoints(taken, BossStageIndex));
-  else
-    monsterStat.SetHP(engine::SaturateSub(monsterStat.HP(), taken));
+  else monsterStat.SetHP(engine::SaturateSub(monsterStat.HP(), taken));
   return taken;
 }
 
@@ -228,12 +227,9 @@ void DataManager::MonsterAllStop() {
 
 float DataManager::GetFairyAbility(FairyType type, FairyAbilityType ability) const {
   switch (type) {
-    case FairyType::Healer:
-      return FairyHealer(ToInt(ability));
-    case FairyType::Attaker:
-      return FairyAttacker(ToInt(ability));
-    default:
-      return 0.f;
+    case FairyType::Healer: return FairyHealer(ToInt(ability));
+    case FairyType::Attaker: return FairyAttacker(ToInt(ability));
+    default: return 0.f;
   }
 }
 

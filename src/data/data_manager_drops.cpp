@@ -42,10 +42,8 @@ void SetLaneCollisions(const DataManager& dm, engine::GameObject& drop, int32_t 
   for (size_t i = 0; i < grounds.size(); ++i) {
     if (!grounds[i]) continue;
     const bool own = static_cast<int64_t>(i) + 1 == lane;
-    if (!own)
-      engine::Physics2D::IgnoreCollision(collider, grounds[i], true);
-    else if (ownLaneOn)
-      engine::Physics2D::IgnoreCollision(collider, grounds[i], false);
+    if (!own) engine::Physics2D::IgnoreCollision(collider, grounds[i], true);
+    else if (ownLaneOn) engine::Physics2D::IgnoreCollision(collider, grounds[i], false);
   }
 }
 
@@ -67,7 +65,8 @@ struct CoinDrop {
 };
 
 void DropCoins(DataManager& dm, const CoinDrop& drop) {
-  const OrvSound::eSound sound = drop.bonusPool || drop.boss ? OrvSound::eSound::gold_small : OrvSound::eSound::gold_big;
+  const OrvSound::eSound sound =
+      drop.bonusPool || drop.boss ? OrvSound::eSound::gold_small : OrvSound::eSound::gold_big;
   PlaySound(dm, OrvSound::ToIndex(sound), kDropSoundVolume);
   const data::CoinSplit split = data::SplitCoins(drop.gold);
   for (int32_t i = 0; i < split.count; ++i) {

@@ -8,13 +8,13 @@ namespace data {
 // An event whose raising drops its handlers, so that each subscription fires once.
 class OneShotEvent : private engine::Event {
  public:
-  using engine::Event::Handler;
-  using engine::Event::Id;
   using engine::Event::Add;
-  using engine::Event::Remove;
   using engine::Event::Clear;
   using engine::Event::Count;
   using engine::Event::Empty;
+  using engine::Event::Handler;
+  using engine::Event::Id;
+  using engine::Event::Remove;
 
   void Invoke() { InvokeOnce(); }
 };

@@ -124,8 +124,9 @@ void DataManager::FairyAbilityInitialize() {
 
 float DataManager::GetFairyLevelAbility(FairyType type, int32_t key, int32_t extra) const {
   int32_t target = 0;
-  ForEachLevelState(*this, type, key,
-                    [&](const DefineStruct::FairyLevelInfo& s) { target = engine::SaturateAdd32(s.nFairyNowLevel, extra); });
+  ForEachLevelState(*this, type, key, [&](const DefineStruct::FairyLevelInfo& s) {
+    target = engine::SaturateAdd32(s.nFairyNowLevel, extra);
+  });
   const auto* row = FindLevelRow(*this, type, key, target);
   return row ? static_cast<float>(row->nFairyAbility) * 0.01f : 0.f;
 }

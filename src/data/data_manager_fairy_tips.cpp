@@ -21,9 +21,8 @@ void DataManager::FairyTipTimeReset(FairyTipType type) {
 }
 
 std::string DataManager::GetFairyTipText() {
-  const int32_t order = m_nFairyTipOrderIndex >= 0 && m_nFairyTipOrderIndex < data::kFairyTipTypeCount
-                            ? m_nFairyTipOrderIndex
-                            : 0;
+  const int32_t order =
+      m_nFairyTipOrderIndex >= 0 && m_nFairyTipOrderIndex < data::kFairyTipTypeCount ? m_nFairyTipOrderIndex : 0;
   const float waited = FairyTipTime[static_cast<size_t>(order)];
   const int32_t next = order + 1 < data::kFairyTipTypeCount ? order + 1 : 0;
   m_nFairyTipOrderIndex = next;

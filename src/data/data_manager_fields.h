@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "data/coupon_object.h"
+#include "data/date_time.h"
 #include "data/define_enum.h"
 #include "data/define_struct.h"
 #include "data/ports/battle_controller.h"
@@ -25,7 +26,6 @@
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
-#include "data/date_time.h"
 
 class CommonHeader;
 
@@ -91,8 +91,8 @@ struct DataManagerFields {
   bool BossClearFlag = false;
   int32_t BossTicket = 0;
   // Design-space points; the hero stands at the first.
-  std::array<engine::Vec2, 4> HeroCurrentPosition{
-      engine::Vec2{150, 880}, engine::Vec2{150, 900}, engine::Vec2{150, 900}, engine::Vec2{150, 900}};
+  std::array<engine::Vec2, 4> HeroCurrentPosition{engine::Vec2{150, 880}, engine::Vec2{150, 900},
+                                                  engine::Vec2{150, 900}, engine::Vec2{150, 900}};
   // Depth of a monster by ground lane 1 to 5.
   std::array<float, kMonsterLaneCount> MonsterZlayer{0.1f, 0.2f, 0.3f, 0.4f, 0.5f};
 
@@ -187,14 +187,14 @@ struct DataManagerFields {
   bool bReviewPopupCompleteFlag = false;
   std::string UniqueID;
   DefineEnum::OrvCountryCode m_eCountryCode = DefineEnum::OrvCountryCode::None;
-  std::string mCountryCode;  // reported by the Android side
-  std::string m_strToken;    // push token
+  std::string mCountryCode;              // reported by the Android side
+  std::string m_strToken;                // push token
   bool m_PushTokenCallbackFlag = false;  // the Android side reported a push token
   bool PurchaseFlag = false;
   bool bSignFlag = false;
   std::string marketURL;
   DefineEnum::NextEnum eNextState = DefineEnum::NextEnum::None;
-  std::string DataPath;  // external folder the save loaders look in
+  std::string DataPath;                 // external folder the save loaders look in
   OrvModel::DateTime ServerRealTime{};  // network time at which the player left
   bool ComebackRewardFlag = false;
   bool AdsBackgroundFlag = false;

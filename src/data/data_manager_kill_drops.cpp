@@ -24,7 +24,8 @@ constexpr std::array<std::pair<RuneType, int32_t>, 5> kRuneChances{{
 }};
 
 void PlayItemDrop(const DataManager& dm) {
-  if (auto player = dm.BattlePorts.sound.lock()) player->PlaySound(OrvSound::ToIndex(OrvSound::eSound::item_drop), false, kItemDropVolume, 1.f);
+  if (auto player = dm.BattlePorts.sound.lock())
+    player->PlaySound(OrvSound::ToIndex(OrvSound::eSound::item_drop), false, kItemDropVolume, 1.f);
 }
 
 }  // namespace

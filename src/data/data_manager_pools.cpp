@@ -84,15 +84,19 @@ void DataManager::MakePools() {
   if (!factory) return;
   const engine::Vec3 rotation = gameObject() ? gameObject()->eulerAngles() : engine::Vec3{};
   engine::GameObject* characterLayer = factory->CharacterParent();
-  FillPool(vBonusMissileStorage, kMissilePoolSize, [&] { return factory->MakeBonusMissile(); }, characterLayer,
-           &rotation);
-  FillPool(vSwordMissile, kMissilePoolSize, [&] { return factory->MakeSwordMissile(); }, characterLayer, &rotation);
+  FillPool(
+      vBonusMissileStorage, kMissilePoolSize, [&] { return factory->MakeBonusMissile(); }, characterLayer, &rotation);
+  FillPool(
+      vSwordMissile, kMissilePoolSize, [&] { return factory->MakeSwordMissile(); }, characterLayer, &rotation);
   // Coins and bonus coins are made in pairs, coin first.
   for (int32_t i = 0; i < kCoinPoolSize; ++i) {
-    FillPool(vCoinStorage, 1, [&] { return factory->MakeCoin(); }, CoinParent.get(), nullptr);
-    FillPool(vBonusCoinStorage, 1, [&] { return factory->MakeBonusCoin(); }, CoinParent.get(), nullptr);
+    FillPool(
+        vCoinStorage, 1, [&] { return factory->MakeCoin(); }, CoinParent.get(), nullptr);
+    FillPool(
+        vBonusCoinStorage, 1, [&] { return factory->MakeBonusCoin(); }, CoinParent.get(), nullptr);
   }
-  FillPool(vUICoinStorage, kUICoinPoolSize, [&] { return factory->MakeUICoin(); }, factory->UICoinParent(), nullptr);
+  FillPool(
+      vUICoinStorage, kUICoinPoolSize, [&] { return factory->MakeUICoin(); }, factory->UICoinParent(), nullptr);
 }
 
 std::shared_ptr<data::IPooledCoin> DataManager::GetNowCoin() { return HandOutCoin(vCoinStorage, CoinNowIndex); }
@@ -136,8 +140,8 @@ bool DataManager::AllCoinGotFlag() const {
   return true;
 }
 
-engine::Routine DataManager::TimeGapCreateCoin(float time, int32_t gold, engine::Handle<engine::GameObject> parentObject,
-                                               CoinGetType type) {
+engine::Routine DataManager::TimeGapCreateCoin(float time, int32_t gold,
+                                               engine::Handle<engine::GameObject> parentObject, CoinGetType type) {
   int32_t remainder = gold;
   const int32_t count = StreamCoinCount(gold);
   const float share = StreamShare(gold, count);

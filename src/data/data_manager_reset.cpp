@@ -37,8 +37,7 @@ void DataManager::DataAllReset() {
   m_vTicketObjectList.clear();
 
   m_vRuneInfoList.clear();
-  for (const RuneType rune : data::kRuneTypes)
-    m_vRuneInfoList[rune] = std::make_shared<DefineStruct::RuneInfo>();
+  for (const RuneType rune : data::kRuneTypes) m_vRuneInfoList[rune] = std::make_shared<DefineStruct::RuneInfo>();
 
   m_nGold = 0;
   m_nMagicStone = m_nAccMagicStone = m_nFreeRevivalCount = 0;

@@ -68,7 +68,8 @@ int32_t DataManager::GetLottery(std::span<const int32_t> per) const {
   int64_t sum = 0;
   for (const int32_t weight : per) sum += std::max(weight, 0);
   if (sum <= 0) return 0;
-  const int64_t drawn = engine::Random::Range(0, static_cast<int>(std::min<int64_t>(sum, std::numeric_limits<int>::max())));
+  const int64_t drawn =
+      engine::Random::Range(0, static_cast<int>(std::min<int64_t>(sum, std::numeric_limits<int>::max())));
   int64_t running = 0;
   for (size_t i = 0; i < per.size(); ++i) {
     running += std::max(per[i], 0);

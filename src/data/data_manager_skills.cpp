@@ -146,8 +146,7 @@ bool DataManager::isSkillUsePossible() const {
     const DefineStruct::HeroSkillData* s = m_vHeroSkillData[i].get();
     if (!s || s->bSkillUseFlag || !s->bSkillUnlockStateFlag) continue;
     const auto used = vSkillUsedInfo.find(static_cast<int32_t>(i));
-    if (used == vSkillUsedInfo.end() || !used->second ||
-        used->second->eNowUsedState != SkillUseDataSaveState::NotUse)
+    if (used == vSkillUsedInfo.end() || !used->second || used->second->eNowUsedState != SkillUseDataSaveState::NotUse)
       continue;
     if (buttons->isSkillButtonActiveAndEnabled(static_cast<int32_t>(i))) return true;
   }

@@ -60,18 +60,12 @@ float CriticalPowerAt(const HeroStatRow& row, int64_t steps) {
 int32_t CriticalPowerPrice(const UpgradeRow& row, int64_t level) {
   const int64_t c = level - 1;
   int64_t price;
-  if (level >= 676 && level <= 1175)
-    price = 1105 * c - 524195;
-  else if (level >= 176 && level <= 675)
-    price = 405 * c - 51695;
-  else if (level >= 1176)
-    price = engine::SaturateSub(engine::SaturateMul(2210, c), 1822570);
-  else if (level >= 4)
-    price = 110 * c - 70;
-  else if (level == 3)
-    price = 150;
-  else
-    price = engine::SaturateAdd(engine::SaturateMul(25, c), row.nCtPowerValue);
+  if (level >= 676 && level <= 1175) price = 1105 * c - 524195;
+  else if (level >= 176 && level <= 675) price = 405 * c - 51695;
+  else if (level >= 1176) price = engine::SaturateSub(engine::SaturateMul(2210, c), 1822570);
+  else if (level >= 4) price = 110 * c - 70;
+  else if (level == 3) price = 150;
+  else price = engine::SaturateAdd(engine::SaturateMul(25, c), row.nCtPowerValue);
   return engine::SaturateNarrow<int32_t>(price);
 }
 
@@ -112,8 +106,8 @@ float DataManager::GetHeroAttTimeToLevel(HeroStatType type) const {
   const HeroStatRow& row = HeroRow(*this);
   switch (type) {
     case HeroStatType::SwordAtt:
-      return static_cast<float>(Linear32(row.nSwordEnergyAtt, CommonHeader::HeroStatSwordAttackAcc,
-                                         int64_t{m_nHeroSwordLevel} - 1));
+      return static_cast<float>(
+          Linear32(row.nSwordEnergyAtt, CommonHeader::HeroStatSwordAttackAcc, int64_t{m_nHeroSwordLevel} - 1));
     case HeroStatType::AttSpeed: return row.fAttSpeed;
     case HeroStatType::AttCoolTime: return row.fCoolTime;
     default: return 0.f;

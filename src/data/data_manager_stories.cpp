@@ -10,8 +10,8 @@ using namespace DefineEnum;
 
 namespace {
 
-constexpr int32_t kStoryTableRows = 100;       // chapters repeat these rows
-constexpr int32_t kSecondTierChapter = 100;    // the chapter that opens the second tier
+constexpr int32_t kStoryTableRows = 100;     // chapters repeat these rows
+constexpr int32_t kSecondTierChapter = 100;  // the chapter that opens the second tier
 constexpr int32_t kSecondTierScenario = 11;
 constexpr int32_t kLastStoryBlock = 100;
 
@@ -80,7 +80,8 @@ int32_t DataManager::GetStoryMissionPercent(int32_t index) const {
   if (index < 0 || index >= static_cast<int32_t>(m_vStoryData.size())) return 0;
   const auto& chapter = m_vStoryData[static_cast<size_t>(index)];
   if (!chapter || chapter->nWantedMaxCount <= 0) return 0;
-  const float percent = 100.f * static_cast<float>(chapter->nWantedNowCount) / static_cast<float>(chapter->nWantedMaxCount);
+  const float percent =
+      100.f * static_cast<float>(chapter->nWantedNowCount) / static_cast<float>(chapter->nWantedMaxCount);
   return engine::SaturateCast<int32_t>(std::ceil(percent));
 }
 

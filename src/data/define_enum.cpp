@@ -15,25 +15,44 @@ const char* NameAt(const std::array<const char*, N>& names, int32_t first, int32
 }
 
 constexpr std::array<const char*, 34> kPopupTypeNames = {
-    "EquipTextPopup", "ExitPopup", "TreasurePopup", "PreferencesPopup", "PreferencesPopup2",
-    "BuffAdPopup", "FairyChangePopup", "StoryPopup", "ReviewPopup", "EmailSendPopup",
-    "PlayRewardPopup", "GotoStorePopup", "EquipAdPopup", "CouponPopup", "CheetPopup",
-    "EquipmentMaterialPopup", "HudleRewardPopup", "" /* 17 reserved */, "GoldBuyPopup",
-    "SaveDataPopup", "AppUpdatePopup", "ContinuePopup", "CouponTextPopup", "BackupLoadPopup",
-    "LanguagePopup", "RunePopup", "RuneBuyPopup", "ComebackMoneyPopup", "FairyUpgradePopup",
-    "BossStagePopup", "BossResultPopup", "BannerPopup", "FreeMagicStonePopup",
-    "FreeMagicStonePopup2"};
+    "EquipTextPopup",      "ExitPopup",           "TreasurePopup",    "PreferencesPopup",
+    "PreferencesPopup2",   "BuffAdPopup",         "FairyChangePopup", "StoryPopup",
+    "ReviewPopup",         "EmailSendPopup",      "PlayRewardPopup",  "GotoStorePopup",
+    "EquipAdPopup",        "CouponPopup",         "CheetPopup",       "EquipmentMaterialPopup",
+    "HudleRewardPopup",    "" /* 17 reserved */,  "GoldBuyPopup",     "SaveDataPopup",
+    "AppUpdatePopup",      "ContinuePopup",       "CouponTextPopup",  "BackupLoadPopup",
+    "LanguagePopup",       "RunePopup",           "RuneBuyPopup",     "ComebackMoneyPopup",
+    "FairyUpgradePopup",   "BossStagePopup",      "BossResultPopup",  "BannerPopup",
+    "FreeMagicStonePopup", "FreeMagicStonePopup2"};
 
-constexpr std::array<const char*, 25> kMonsterTypeNames = {
-    "SmallDevils", "Normal", "LongAttackArc", "LongAttackStraight", "GroundUp", "SkyDown",
-    "DieWithFriendHeal", "Poison", "Stun", "SwordMissileAbsorb", "LongAttackYRandom",
-    "ShowNHide", "Revival", "Invinchible", "Runner", "SuperAttack", "Escape", "AngryMonster",
-    "EarthQuake", "SuicideBombing", "Healer", "SmallDevil", "EarthQuakeUpgrade",
-    "LongAttackSwordLock", "SwordClear"};
+constexpr std::array<const char*, 25> kMonsterTypeNames = {"SmallDevils",
+                                                           "Normal",
+                                                           "LongAttackArc",
+                                                           "LongAttackStraight",
+                                                           "GroundUp",
+                                                           "SkyDown",
+                                                           "DieWithFriendHeal",
+                                                           "Poison",
+                                                           "Stun",
+                                                           "SwordMissileAbsorb",
+                                                           "LongAttackYRandom",
+                                                           "ShowNHide",
+                                                           "Revival",
+                                                           "Invinchible",
+                                                           "Runner",
+                                                           "SuperAttack",
+                                                           "Escape",
+                                                           "AngryMonster",
+                                                           "EarthQuake",
+                                                           "SuicideBombing",
+                                                           "Healer",
+                                                           "SmallDevil",
+                                                           "EarthQuakeUpgrade",
+                                                           "LongAttackSwordLock",
+                                                           "SwordClear"};
 
 constexpr std::array<const char*, 9> kAdsResultTypeNames = {
-    "None", "Success", "Failed", "Loading", "LoadAfterPlay", "Ready", "LoadingFailed", "Play",
-    "Playing"};
+    "None", "Success", "Failed", "Loading", "LoadAfterPlay", "Ready", "LoadingFailed", "Play", "Playing"};
 
 }  // namespace
 

@@ -45,7 +45,7 @@ struct OnlineAchievementInfo {
 
 // One story chapter (ten waves).
 struct StoryInfo {
-  int32_t nIndex = 0;  // saved
+  int32_t nIndex = 0;                     // saved
   std::array<int32_t, 5> nWantedIndex{};  // monster rows whose kills count for the hunt
   int32_t nWantedMaxCount = 0;
   int32_t nWantedNowCount = 0;  // saved
@@ -62,14 +62,14 @@ struct StoryInfo {
 
 // Live state of one skill, indexed by SkillType.
 struct HeroSkillData {
-  int32_t nIndex = 0;      // the SkillType
+  int32_t nIndex = 0;       // the SkillType
   int32_t nSkillLevel = 0;  // saved
   int32_t nSkillUpCost = 0;
   float fSkillAbility = 0.f;
   bool bSkillUseFlag = false;
   int32_t nSkillCoolTime = 0;
   bool bSkillUnlockStateFlag = false;  // saved
-  int32_t nSkillUnlockType = 0;  // HeroSkillUnlockType number
+  int32_t nSkillUnlockType = 0;        // HeroSkillUnlockType number
   int32_t nUnlockCount = 0;
 };
 
@@ -112,7 +112,7 @@ struct PlayRewardData {
 
 // One hurdle reward, built in code.
 struct HudleRewardData {
-  int32_t nWaveIndex = 0;  // due once the furthest wave reaches this
+  int32_t nWaveIndex = 0;      // due once the furthest wave reaches this
   bool bCompleteFlag = false;  // saved
   std::vector<HudleRewardInfo> RewardInfo;
 };
@@ -131,14 +131,14 @@ struct SkillUsedInfo {
 
 // One timed buff.
 struct StoreBuffData {
-  float fTime = 0.f;     // seconds left; saved
+  float fTime = 0.f;      // seconds left; saved
   bool bUseFlag = false;  // saved
 };
 
 // The player's record on one boss stage.
 struct WorldBossStageData {
-  int64_t nBestScore = 0;  // saved
-  int32_t nBestStep = 0;   // saved
+  int64_t nBestScore = 0;        // saved
+  int32_t nBestStep = 0;         // saved
   bool bStageClearFlag = false;  // saved
 };
 

@@ -27,7 +27,8 @@ namespace data::ledger {
 using Tag = std::pair<std::string_view, int64_t>;
 
 // "ledger: <verb> <what> <amount> <tag> <value> ...", no trailing space.
-std::string FormatLine(std::string_view verb, std::string_view what, int64_t amount, std::initializer_list<Tag> tags = {});
+std::string FormatLine(std::string_view verb, std::string_view what, int64_t amount,
+                       std::initializer_list<Tag> tags = {});
 
 void CoinThrown(int32_t value, DefineEnum::CoinGetType kind);
 // A coin's credit: gold, or magic stones for a magic-stone coin.

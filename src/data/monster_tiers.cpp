@@ -63,8 +63,8 @@ int64_t DataManager::MonsterAttCalulate(int32_t index) const {
     case 0: {
       // Each run of 17 starts lower, from the row before the last.
       const int64_t secondLast = vMonsterStat.size() >= 2 ? vMonsterStat[vMonsterStat.size() - 2].nAtt : 0;
-      return engine::SaturateSub(
-          last, engine::SaturateCast<int64_t>(CommonHeader::MonsterAttackRepeatValue1 * static_cast<float>(secondLast)));
+      return engine::SaturateSub(last, engine::SaturateCast<int64_t>(CommonHeader::MonsterAttackRepeatValue1 *
+                                                                     static_cast<float>(secondLast)));
     }
     case 5:
     case 10: return grown(CommonHeader::MonsterAttackRepeatValue6_11);

@@ -2,13 +2,13 @@
 // the hero when the blow has landed.
 #include <algorithm>
 
-#include "framework/sound/battle_sounds.h"
-#include "framework/combat/combat_terms.h"
 #include "data/combat_rules.h"
 #include "data/common_header.h"
 #include "data/data_manager.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "framework/combat/combat_terms.h"
+#include "framework/sound/battle_sounds.h"
 #include "monsters/monster_object.h"
 
 using DefineEnum::EffectType;

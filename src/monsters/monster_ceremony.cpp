@@ -16,8 +16,8 @@ constexpr float kSkyDownEndDesignY = 700.f;
 
 }  // namespace
 
-const MonsterObject::StepRules MonsterObject::kCeremonyRules{&MonsterObject::AttackStep, &MonsterObject::WalkStep,
-                                                             false, true, false, nullptr, nullptr};
+const MonsterObject::StepRules MonsterObject::kCeremonyRules{
+    &MonsterObject::AttackStep, &MonsterObject::WalkStep, false, true, false, nullptr, nullptr};
 
 engine::Routine MonsterObject::GroundUpAttackMonster() { return CeremonyMonster(); }
 
@@ -55,8 +55,9 @@ void MonsterObject::StartEntryMotion() {
       StartCoroutine(util->ScaleToScale(self, {scale.x, scale.y}, {scale.x, scaleY}, motionTime), "ScaleToScale");
     } else {
       const engine::Vec3 at = self->localPosition();
-      StartCoroutine(util->MoveToPosition(self, {at.x, at.y}, {at.x, util->getResolutionY(kSkyDownEndDesignY)}, motionTime),
-                     "MoveToPosition");
+      StartCoroutine(
+          util->MoveToPosition(self, {at.x, at.y}, {at.x, util->getResolutionY(kSkyDownEndDesignY)}, motionTime),
+          "MoveToPosition");
     }
   }
 }
@@ -64,8 +65,6 @@ void MonsterObject::StartEntryMotion() {
 void MonsterObject::EndCeremony() {
   // Only a monster still in its ceremony walks on now: one stopped meanwhile resumes in
   // MOVE later, one killed meanwhile goes on dying.
-  if (State() == CharacterState::SHOWCEREMONY)
-    SetState(CharacterState::MOVE);
-  else if (!combat::Dying(State()) && BackupStat == CharacterState::SHOWCEREMONY)
-    BackupStat = CharacterState::MOVE;
+  if (State() == CharacterState::SHOWCEREMONY) SetState(CharacterState::MOVE);
+  else if (!combat::Dying(State()) && BackupStat == CharacterState::SHOWCEREMONY) BackupStat = CharacterState::MOVE;
 }

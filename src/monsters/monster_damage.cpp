@@ -1,14 +1,14 @@
 // The hits a monster takes from the hero's blows, the sword-energy projectiles and bonus
 // missiles, and the area skill; and the bookkeeping of the hit that kills it.
-#include "framework/sound/battle_sounds.h"
-#include "framework/combat/combat_terms.h"
 #include "data/combat_rules.h"
 #include "data/common_header.h"
 #include "data/data_manager.h"
 #include "engine/core/random.h"
 #include "engine/core/saturate.h"
-#include "engine/ui/widget.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/widget.h"
+#include "framework/combat/combat_terms.h"
+#include "framework/sound/battle_sounds.h"
 #include "monsters/monster_object.h"
 
 using DefineEnum::AchievementConditionType;
@@ -66,7 +66,8 @@ bool MonsterObject::PassWhileFadingOut() { return !m_bHideNShow; }
 void MonsterObject::TakeHit(HitPath path, float damage, bool critical, bool oneShot, bool bonusMissile) {
   DataManager* dm = DM();
   if (!dm) return;
-  const bool invincibleKind = m_eMonsterType == MonsterType::Invinchible || m_eMonsterType == MonsterType::EarthQuakeUpgrade;
+  const bool invincibleKind =
+      m_eMonsterType == MonsterType::Invinchible || m_eMonsterType == MonsterType::EarthQuakeUpgrade;
   if (invincibleKind && isInvinchible) return;
   const auto effects = dm->BattlePorts.effects.lock();
 
@@ -86,8 +87,7 @@ void MonsterObject::TakeHit(HitPath path, float damage, bool critical, bool oneS
   }
   if (dm->eGameMode == GameMode::Boss)
     dm->BossStageScore = engine::SaturateAdd(dm->BossStageScore, data::BossScorePoints(taken, dm->BossStageIndex));
-  else
-    m_Stat.SetHP(engine::SaturateSub(m_Stat.HP(), taken));
+  else m_Stat.SetHP(engine::SaturateSub(m_Stat.HP(), taken));
   // Every landed hit shows the bar at full strength.
   if (engine::ui::Slider* slider = GaugeBar.get()) slider->SetAlpha(1.f);
 
@@ -152,5 +152,6 @@ void MonsterObject::DeathStep() {
   // Rows 0 to 998 add their number + 1 to the kill score; the sum wraps as a 32-bit count.
   const int32_t score = static_cast<int32_t>(static_cast<uint32_t>(m_nIndex) + 1u);
   if (score < kKillScoreRows)
-    dm->m_nMonsterKillScore = static_cast<int32_t>(static_cast<uint32_t>(dm->m_nMonsterKillScore) + static_cast<uint32_t>(score));
+    dm->m_nMonsterKillScore =
+        static_cast<int32_t>(static_cast<uint32_t>(dm->m_nMonsterKillScore) + static_cast<uint32_t>(score));
 }

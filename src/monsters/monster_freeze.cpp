@@ -3,11 +3,11 @@
 // real seconds, also while the game is paused.
 #include <algorithm>
 
-#include "framework/combat/combat_terms.h"
 #include "data/data_manager.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "framework/combat/combat_terms.h"
 #include "monsters/monster_object.h"
 
 namespace {

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <string>
 
-#include "framework/combat/combat_terms.h"
 #include "data/data_manager.h"
 #include "engine/core/time.h"
 #include "engine/templates/instantiate.h"
 #include "engine/ui/label.h"
-#include "engine/ui/widget.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/widget.h"
+#include "framework/combat/combat_terms.h"
 #include "framework/util/util.h"
 #include "monsters/monster_object.h"
 

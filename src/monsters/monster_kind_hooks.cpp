@@ -19,19 +19,19 @@ constexpr M::KindHooks Thrower{&M::LongAttackMonster, nullptr, nullptr, nullptr}
 
 // By kind, from -1.
 const std::array<M::KindHooks, kKindCount> kHooks{{
-    Melee,                                                              // -1 SmallDevils
-    Melee,                                                              // 0 Normal
-    Thrower,                                                            // 1 LongAttackArc
-    Thrower,                                                            // 2 LongAttackStraight
-    {&M::GroundUpAttackMonster, nullptr, nullptr, nullptr},             // 3 GroundUp
-    {&M::SkyDownAttackMonster, nullptr, nullptr, nullptr},              // 4 SkyDown
-    {&M::DieWithFriendHealMonster, nullptr, nullptr, nullptr},          // 5 DieWithFriendHeal
-    {&M::NormalAttackMonster, &M::PoisonHero, nullptr, nullptr},        // 6 Poison
-    {&M::NormalAttackMonster, &M::StunHero, nullptr, nullptr},          // 7 Stun
-    {&M::NormalAttackMonster, nullptr, &M::AbsorbProjectile, nullptr},  // 8 SwordMissileAbsorb
-    Thrower,                                                            // 9 LongAttackYRandom
-    {&M::HideNShowMonster, nullptr, &M::PassWhileFadingOut, nullptr},   // 10 ShowNHide
-    {&M::NormalAttackMonster, nullptr, nullptr, &M::ReviveReaction},    // 11 Revival
+    Melee,                                                                     // -1 SmallDevils
+    Melee,                                                                     // 0 Normal
+    Thrower,                                                                   // 1 LongAttackArc
+    Thrower,                                                                   // 2 LongAttackStraight
+    {&M::GroundUpAttackMonster, nullptr, nullptr, nullptr},                    // 3 GroundUp
+    {&M::SkyDownAttackMonster, nullptr, nullptr, nullptr},                     // 4 SkyDown
+    {&M::DieWithFriendHealMonster, nullptr, nullptr, nullptr},                 // 5 DieWithFriendHeal
+    {&M::NormalAttackMonster, &M::PoisonHero, nullptr, nullptr},               // 6 Poison
+    {&M::NormalAttackMonster, &M::StunHero, nullptr, nullptr},                 // 7 Stun
+    {&M::NormalAttackMonster, nullptr, &M::AbsorbProjectile, nullptr},         // 8 SwordMissileAbsorb
+    Thrower,                                                                   // 9 LongAttackYRandom
+    {&M::HideNShowMonster, nullptr, &M::PassWhileFadingOut, nullptr},          // 10 ShowNHide
+    {&M::NormalAttackMonster, nullptr, nullptr, &M::ReviveReaction},           // 11 Revival
     {&M::NormalAttackMonster, nullptr, nullptr, &M::InvincibleReaction},       // 12 Invinchible
     {&M::RunnerMonster, nullptr, nullptr, nullptr},                            // 13 Runner
     Melee,                                                                     // 14 SuperAttack

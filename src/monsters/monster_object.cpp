@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-#include "framework/combat/combat_terms.h"
-#include "framework/util/util.h"
 #include "data/data_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -13,6 +11,8 @@
 #include "engine/physics/layers.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/ui/label.h"
+#include "framework/combat/combat_terms.h"
+#include "framework/util/util.h"
 #include "monsters/monster_kinds.h"
 
 using DefineEnum::CharacterState;
@@ -43,9 +43,7 @@ monster_kind::Routine MonsterObject::KindRoutine() const {
   return routine == monster_kind::Routine::None ? monster_kind::Routine::NormalAttackMonster : routine;
 }
 
-std::string MonsterObject::KindRoutineName() const {
-  return std::string(monster_kind::RoutineName(KindRoutine()));
-}
+std::string MonsterObject::KindRoutineName() const { return std::string(monster_kind::RoutineName(KindRoutine())); }
 
 void MonsterObject::OnDestroy() {
   if (engine::SkeletonAnimation* anim = AnimationObject.get()) anim->state().Complete.Remove(m_nCompleteListener);
@@ -144,10 +142,7 @@ void MonsterObject::Pause(bool flag) {
   const DataManager* dm = DM();
   if (!anim || !dm) return;
   const std::string name = anim->AnimationName();
-  if (name == "walking")
-    anim->timeScale = RunAnimationSpeed * dm->GameSpeed * fFreezeMoveSpeedAnimationBackup;
-  else if (name == "attack")
-    anim->timeScale = m_Stat.AttSpeed() * dm->GameSpeed * fFreezeMoveSpeedAnimationBackup;
-  else if (name == "dead")
-    anim->timeScale = 3.f;
+  if (name == "walking") anim->timeScale = RunAnimationSpeed * dm->GameSpeed * fFreezeMoveSpeedAnimationBackup;
+  else if (name == "attack") anim->timeScale = m_Stat.AttSpeed() * dm->GameSpeed * fFreezeMoveSpeedAnimationBackup;
+  else if (name == "dead") anim->timeScale = 3.f;
 }

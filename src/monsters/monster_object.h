@@ -238,9 +238,9 @@ class MonsterObject : public engine::Component, public data::IMonster {
   struct StepRules {
     void (MonsterObject::*attack)(float gameTime);
     void (MonsterObject::*move)(float gameTime);
-    bool dyingFromAttack;     // ATTACK sets DYING when HP is below 0
-    bool gameClockElsewhere;  // the states not named advance the cool-down by game time
-    bool bossDeadSlow;        // a boss plays "dead" at speed 1
+    bool dyingFromAttack;                               // ATTACK sets DYING when HP is below 0
+    bool gameClockElsewhere;                            // the states not named advance the cool-down by game time
+    bool bossDeadSlow;                                  // a boss plays "dead" at speed 1
     void (MonsterObject::*everyFrame)(float gameTime);  // before the state's step; may be null
     void (MonsterObject::*afterDying)();                // after the DYING step; may be null
   };

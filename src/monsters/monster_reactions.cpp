@@ -2,8 +2,6 @@
 // self-destruction), and the gold the attacker fairy earns on projectile hits.
 #include <cmath>
 
-#include "framework/sound/battle_sounds.h"
-#include "framework/combat/combat_terms.h"
 #include "data/combat_rules.h"
 #include "data/common_header.h"
 #include "data/data_manager.h"
@@ -11,6 +9,8 @@
 #include "engine/core/saturate.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider2d.h"
+#include "framework/combat/combat_terms.h"
+#include "framework/sound/battle_sounds.h"
 #include "framework/util/util.h"
 #include "monsters/monster_object.h"
 
@@ -95,8 +95,8 @@ void MonsterObject::FairyDamageBonusGold(float Damage) {
   }
   int32_t gold = 0;
   if (paid + static_cast<float>(nFairyDamageTotalAcc) >= static_cast<float>(kFairyGoldCap)) {
-    const int32_t share = engine::SaturateNarrow<int32_t>(
-        static_cast<int64_t>(m_Stat.DropGoldMax()) * (kFairyGoldCap - nFairyDamageTotalAcc));
+    const int32_t share = engine::SaturateNarrow<int32_t>(static_cast<int64_t>(m_Stat.DropGoldMax()) *
+                                                          (kFairyGoldCap - nFairyDamageTotalAcc));
     gold = engine::SaturateCast<int32_t>(std::ceil(static_cast<float>(share) * kFairyGoldRate));
     nFairyDamageTotalAcc = kFairyGoldCap;
   } else {

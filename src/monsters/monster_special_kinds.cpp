@@ -2,8 +2,8 @@
 // fade, the sprint, the heal, the split and the sword clear.
 #include <string>
 
-#include "data/common_header.h"
 #include "data/combat_rules.h"
+#include "data/common_header.h"
 #include "data/data_manager.h"
 #include "engine/core/saturate.h"
 #include "engine/core/time.h"
@@ -42,20 +42,18 @@ MonsterObject* AsMonster(const std::weak_ptr<data::IMonster>& entry) {
 
 }  // namespace
 
-const MonsterObject::StepRules MonsterObject::kFriendHealRules{&MonsterObject::AttackStep, &MonsterObject::WalkStep,
-                                                               true, false, false, nullptr,
-                                                               &MonsterObject::FriendHeal};
-const MonsterObject::StepRules MonsterObject::kFadeRules{&MonsterObject::AttackStep, &MonsterObject::WalkStep, true,
-                                                         false, false, &MonsterObject::FadeStep, nullptr};
-const MonsterObject::StepRules MonsterObject::kRunnerRules{&MonsterObject::RunnerAttackStep,
-                                                           &MonsterObject::SprintStep, true, false, false, nullptr,
-                                                           nullptr};
-const MonsterObject::StepRules MonsterObject::kHealerRules{&MonsterObject::AttackStep, &MonsterObject::HealWalkStep,
-                                                           true, false, false, nullptr, nullptr};
-const MonsterObject::StepRules MonsterObject::kSplitRules{&MonsterObject::AttackStep, &MonsterObject::SplitWalkStep,
-                                                          true, false, false, nullptr, nullptr};
-const MonsterObject::StepRules MonsterObject::kClearRules{&MonsterObject::AttackStep, &MonsterObject::ClearWalkStep,
-                                                          true, false, false, nullptr, nullptr};
+const MonsterObject::StepRules MonsterObject::kFriendHealRules{
+    &MonsterObject::AttackStep, &MonsterObject::WalkStep, true, false, false, nullptr, &MonsterObject::FriendHeal};
+const MonsterObject::StepRules MonsterObject::kFadeRules{
+    &MonsterObject::AttackStep, &MonsterObject::WalkStep, true, false, false, &MonsterObject::FadeStep, nullptr};
+const MonsterObject::StepRules MonsterObject::kRunnerRules{
+    &MonsterObject::RunnerAttackStep, &MonsterObject::SprintStep, true, false, false, nullptr, nullptr};
+const MonsterObject::StepRules MonsterObject::kHealerRules{
+    &MonsterObject::AttackStep, &MonsterObject::HealWalkStep, true, false, false, nullptr, nullptr};
+const MonsterObject::StepRules MonsterObject::kSplitRules{
+    &MonsterObject::AttackStep, &MonsterObject::SplitWalkStep, true, false, false, nullptr, nullptr};
+const MonsterObject::StepRules MonsterObject::kClearRules{
+    &MonsterObject::AttackStep, &MonsterObject::ClearWalkStep, true, false, false, nullptr, nullptr};
 
 engine::Routine MonsterObject::SpecialRoutine(const StepRules& rules) {
   BeginKindState();
@@ -177,8 +175,7 @@ void MonsterObject::FriendHeal() {
     const engine::Vec3 o = other->gameObject()->localPosition();
     const engine::Vec2 world = otherBox->bounds().size();
     const engine::Vec2 own = otherBox->size();
-    const Util::Vector4 theirs{o.x - world.x * kHalf, o.y - world.y * kHalf, o.x + own.x * kHalf,
-                               o.y + own.y * kHalf};
+    const Util::Vector4 theirs{o.x - world.x * kHalf, o.y - world.y * kHalf, o.x + own.x * kHalf, o.y + own.y * kHalf};
     if (!Util::getRectCollisionCheckForWorld(theirs, mine)) continue;
     OrvStatus& stat = other->Stat();
     // 20 % of a non-positive HP is no gain; the sum saturates rather than wrapping.

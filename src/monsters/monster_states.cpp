@@ -3,13 +3,13 @@
 // end of a death.
 #include <string>
 
-#include "framework/combat/combat_terms.h"
 #include "data/common_header.h"
 #include "data/data_manager.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider2d.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "framework/combat/combat_terms.h"
 #include "framework/util/util.h"
 #include "monsters/monster_kinds.h"
 #include "monsters/monster_object.h"
@@ -44,8 +44,8 @@ bool HeroDown(data::IHero* hero) { return hero && combat::Dying(hero->Stat().Cha
 
 }  // namespace
 
-const MonsterObject::StepRules MonsterObject::kMeleeRules{&MonsterObject::AttackStep, &MonsterObject::WalkStep,
-                                                         true, false, true, nullptr, nullptr};
+const MonsterObject::StepRules MonsterObject::kMeleeRules{
+    &MonsterObject::AttackStep, &MonsterObject::WalkStep, true, false, true, nullptr, nullptr};
 
 engine::Routine MonsterObject::NormalAttackMonster() {
   while (true) {
@@ -60,19 +60,13 @@ void MonsterObject::SharedStep(const StepRules& rules) {
   const float gameTime = frame * (dm ? dm->GameSpeed : 0.f);
   if (rules.everyFrame) (this->*rules.everyFrame)(gameTime);
   switch (State()) {
-    case CharacterState::NONE:
-      m_Stat.SetNowCoolTime(m_Stat.NowCoolTime() + gameTime);
-      break;
+    case CharacterState::NONE: m_Stat.SetNowCoolTime(m_Stat.NowCoolTime() + gameTime); break;
     case CharacterState::ATTACK:
       (this->*rules.attack)(gameTime);
       if (rules.dyingFromAttack && m_Stat.HP() < 0) SetState(CharacterState::DYING);
       break;
-    case CharacterState::MOVE:
-      (this->*rules.move)(gameTime);
-      break;
-    case CharacterState::STOP:
-      SetState(CharacterState::NONE);
-      break;
+    case CharacterState::MOVE: (this->*rules.move)(gameTime); break;
+    case CharacterState::STOP: SetState(CharacterState::NONE); break;
     case CharacterState::DYING:
       DyingStep(rules.bossDeadSlow && bBossMonsterFlag ? kBossDeadSpeed : kDeadSpeed);
       if (rules.afterDying) (this->*rules.afterDying)();
@@ -80,9 +74,7 @@ void MonsterObject::SharedStep(const StepRules& rules) {
     case CharacterState::DIE:
       if (HeroRuns()) WalkStep(gameTime);
       break;
-    default:
-      m_Stat.SetNowCoolTime(m_Stat.NowCoolTime() + (rules.gameClockElsewhere ? gameTime : frame));
-      break;
+    default: m_Stat.SetNowCoolTime(m_Stat.NowCoolTime() + (rules.gameClockElsewhere ? gameTime : frame)); break;
   }
 }
 
@@ -134,10 +126,8 @@ void MonsterObject::DropGoldAndTicket() {
   const int32_t gold = engine::Random::Range(m_Stat.DropGoldMin(), m_Stat.DropGoldMax());
   if (dm->eGameMode != GameMode::Single) return;
   const engine::Vec3 at = gameObject()->localPosition();
-  if (bBossMonsterFlag)
-    dm->BossCreateCoin(at.x, at.y, at.z, gold, CreateGround);
-  else
-    dm->CreateCoin(at.x, at.y, at.z, gold, CreateGround, false);
+  if (bBossMonsterFlag) dm->BossCreateCoin(at.x, at.y, at.z, gold, CreateGround);
+  else dm->CreateCoin(at.x, at.y, at.z, gold, CreateGround, false);
   dm->CreateTicket(at.x, at.y, at.z, 1, CreateGround, false);
 }
 
@@ -160,8 +150,7 @@ engine::Routine MonsterObject::MoreMove() {
   const float stopLine = StopLine(CreateGround);
   while (gameObject()->localPosition().x > stopLine) co_await engine::NextFrame();
 
-  if (m_eMonsterType == MonsterType::Escape &&
-      engine::Random::Range(0, 100) < CommonHeader::MonsterEscapePercent) {
+  if (m_eMonsterType == MonsterType::Escape && engine::Random::Range(0, 100) < CommonHeader::MonsterEscapePercent) {
     engine::GameObject& self = *gameObject();
     engine::Vec3 at = self.localPosition();
     at.x = Util::UserToWorldPosition({kEscapeDesignX, 0.f, 0.f}).x;
@@ -231,9 +220,7 @@ void MonsterObject::MonsterStop() {
     case CharacterState::ATTACKING:
       BackupStat = CharacterState::ATTACK;  // its swing will not be playing on the way back
       break;
-    default:
-      BackupStat = State();
-      break;
+    default: BackupStat = State(); break;
   }
   if (m_bTrigger) BackupStat = CharacterState::ATTACK;
   SetState(CharacterState::STOP);
@@ -241,8 +228,6 @@ void MonsterObject::MonsterStop() {
 
 void MonsterObject::RevivalStateReset() {
   if (combat::Dying(State())) return;
-  if (m_bTrigger)
-    SetState(CharacterState::ATTACK);
-  else
-    SetState(BackupStat == CharacterState::NONE ? CharacterState::MOVE : BackupStat);
+  if (m_bTrigger) SetState(CharacterState::ATTACK);
+  else SetState(BackupStat == CharacterState::NONE ? CharacterState::MOVE : BackupStat);
 }

@@ -35,9 +35,8 @@ MonsterMissileType MissileTypeOf(MonsterType kind) {
 
 }  // namespace
 
-const MonsterObject::StepRules MonsterObject::kThrowerRules{&MonsterObject::ThrowerAttackStep,
-                                                            &MonsterObject::ThrowerMoveStep, false, true, false,
-                                                            nullptr, nullptr};
+const MonsterObject::StepRules MonsterObject::kThrowerRules{
+    &MonsterObject::ThrowerAttackStep, &MonsterObject::ThrowerMoveStep, false, true, false, nullptr, nullptr};
 
 engine::Routine MonsterObject::LongAttackMonster() {
   while (true) {
@@ -60,12 +59,9 @@ void MonsterObject::ThrowerMoveStep(float gameTime) {
   const bool onePunch = hero && hero->OnePunchRunningFlag();
   const bool heroRuns = hero && hero->isMoving();
   float distance = 0.f;
-  if (onePunch || (!MissileAttackFlag && heroRuns))
-    distance = walk + scroll;
-  else if (!MissileAttackFlag)
-    distance = walk;
-  else if (heroRuns)
-    distance = scroll;
+  if (onePunch || (!MissileAttackFlag && heroRuns)) distance = walk + scroll;
+  else if (!MissileAttackFlag) distance = walk;
+  else if (heroRuns) distance = scroll;
   MoveLeft(distance, false);
   m_Stat.SetNowCoolTime(m_Stat.NowCoolTime() + gameTime);
   if (bFreezeFlag) return;  // frozen: no throw and no clamp this frame

@@ -39,7 +39,8 @@ class PopupDemo : public engine::Component {
     PopupManager* pm = PopupManager::instance();
     TextManager* texts = TextManager::instance();
     co_await framework::FixedStepWait(0.2f);
-    if (!pm->CreateTextPopup("Popups open in bands, each over the last.\nThis one came with Overlap.", PopupAddType::Overlap))
+    if (!pm->CreateTextPopup("Popups open in bands, each over the last.\nThis one came with Overlap.",
+                             PopupAddType::Overlap))
       engine::log::Warning("popup demo: the first popup was refused");
     co_await framework::FixedStepWait(1.0f);
     if (!pm->CreateTextPopup(texts->GetText("LoginPleaseText") + "\n(pushed over the first)", PopupAddType::Push))

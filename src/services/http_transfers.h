@@ -12,9 +12,9 @@ namespace OrvNetwork {
 
 struct HttpOutcome {
   bool bDone = false;
-  long nStatus = 0;        // the HTTP status, 0 when no reply came
-  std::string strBody;     // the reply text
-  std::string strError;    // empty when the transfer ended with a 2xx reply
+  long nStatus = 0;      // the HTTP status, 0 when no reply came
+  std::string strBody;   // the reply text
+  std::string strError;  // empty when the transfer ended with a 2xx reply
 };
 
 class HttpTransfers {

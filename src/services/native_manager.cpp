@@ -60,7 +60,10 @@ void NativeManager::runOnUIThread(const std::string& className, const std::strin
     if (!android) return;
     std::optional<std::string> result = android->CallStatic(className, method);
     if (!result) return;
-    if (auto q = queue.lock()) q->Post([callback, value = std::move(*result)] { if (callback) callback(value); });
+    if (auto q = queue.lock())
+      q->Post([callback, value = std::move(*result)] {
+        if (callback) callback(value);
+      });
   });
 }
 

@@ -12,7 +12,9 @@ double SteadyClock::Seconds() const {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-NetworkManager* NetworkManager::instance() { return framework::FindOrCreatePersistent<NetworkManager>("NetworkManager"); }
+NetworkManager* NetworkManager::instance() {
+  return framework::FindOrCreatePersistent<NetworkManager>("NetworkManager");
+}
 
 void NetworkManager::Awake() {
   DefaultURL = CommonHeader::WebURL();
@@ -49,7 +51,8 @@ void NetworkManager::Web_Request(std::shared_ptr<NetworkBase> requestPacket, boo
   }
   StartCoroutine(AwaitTransfer(id,
                                [packet = std::move(requestPacket)](const HttpOutcome* done) {
-                                 if (done) packet->Deliver(done->strError.empty() ? 0 : -1, done->strBody, done->strError);
+                                 if (done)
+                                   packet->Deliver(done->strError.empty() ? 0 : -1, done->strBody, done->strError);
                                  else packet->Deliver(-1, "", "");
                                }),
                  "SendPacket");

@@ -19,9 +19,7 @@ double SteadySecondsSinceFirstUse() {
 }
 
 // Negative and NaN durations mean "no time at all".
-double NonNegative(double fSeconds) {
-  return fSeconds > 0 ? fSeconds : 0.0;
-}
+double NonNegative(double fSeconds) { return fSeconds > 0 ? fSeconds : 0.0; }
 
 NTPSettings DefaultSettings() {
   NTPSettings settings;
@@ -38,7 +36,7 @@ std::function<double()> NTPClient::m_fnRealtime = SteadySecondsSinceFirstUse;
 
 std::vector<std::string> NTPClient::DefaultServers() {
   // Worldwide pool, the five regional pools, then a national time standard.
-  return {"pool.ntp.org",       "asia.pool.ntp.org",    "europe.pool.ntp.org", "north-america.pool.ntp.org",
+  return {"pool.ntp.org",         "asia.pool.ntp.org",          "europe.pool.ntp.org", "north-america.pool.ntp.org",
           "oceania.pool.ntp.org", "south-america.pool.ntp.org", "time.nist.gov"};
 }
 
@@ -50,9 +48,7 @@ void NTPClient::LoadRealTime() {
   engine::log::Info(std::string("NTP time sync result :") + (bResult ? "True" : "False"));
 }
 
-bool NTPClient::IsLoaded() {
-  return m_bIsLoaded;
-}
+bool NTPClient::IsLoaded() { return m_bIsLoaded; }
 
 DateTime NTPClient::CurrentTime() {
   const float fElapsedTicks = static_cast<float>(RealtimeSinceStartup()) * 10'000'000.0f;
@@ -83,29 +79,17 @@ bool NTPClient::getNetworkTime() {
   return false;
 }
 
-double NTPClient::RealtimeSinceStartup() {
-  return m_fnRealtime ? m_fnRealtime() : SteadySecondsSinceFirstUse();
-}
+double NTPClient::RealtimeSinceStartup() { return m_fnRealtime ? m_fnRealtime() : SteadySecondsSinceFirstUse(); }
 
-void NTPClient::SetServers(std::vector<std::string> vServers) {
-  m_settings.vServers = std::move(vServers);
-}
+void NTPClient::SetServers(std::vector<std::string> vServers) { m_settings.vServers = std::move(vServers); }
 
-void NTPClient::SetPort(uint16_t nPort) {
-  m_settings.nPort = nPort;
-}
+void NTPClient::SetPort(uint16_t nPort) { m_settings.nPort = nPort; }
 
-void NTPClient::SetAddressTimeout(double fSeconds) {
-  m_settings.fAddressTimeout = NonNegative(fSeconds);
-}
+void NTPClient::SetAddressTimeout(double fSeconds) { m_settings.fAddressTimeout = NonNegative(fSeconds); }
 
-void NTPClient::SetOverallDeadline(double fSeconds) {
-  m_settings.fOverallDeadline = NonNegative(fSeconds);
-}
+void NTPClient::SetOverallDeadline(double fSeconds) { m_settings.fOverallDeadline = NonNegative(fSeconds); }
 
-const NTPSettings& NTPClient::Settings() {
-  return m_settings;
-}
+const NTPSettings& NTPClient::Settings() { return m_settings; }
 
 void NTPClient::SetRealtimeSource(std::function<double()> fnRealtime) {
   m_fnRealtime = fnRealtime ? std::move(fnRealtime) : SteadySecondsSinceFirstUse;

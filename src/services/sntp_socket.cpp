@@ -64,13 +64,9 @@ std::vector<Address> ResolveNow(const std::string& strHost) {
   return vAddresses;
 }
 
-int ToPollMilliseconds(double fSeconds) {
-  return fSeconds > 0 ? engine::SaturateCast<int>(fSeconds * 1000.0) : 0;
-}
+int ToPollMilliseconds(double fSeconds) { return fSeconds > 0 ? engine::SaturateCast<int>(fSeconds * 1000.0) : 0; }
 
-double SecondsSince(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
+double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 }  // namespace
 

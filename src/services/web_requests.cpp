@@ -1,6 +1,6 @@
+#include "services/web_requests.h"
 #include "data/common_header.h"
 #include "services/network_manager.h"
-#include "services/web_requests.h"
 
 namespace OrvNetwork {
 

@@ -68,7 +68,7 @@ TEST_F(BackKeyTest, TheKeyIsIgnoredWhileBusyAndThatFrameDoesNotAutosave) {
   Frames(1);  // the key goes down
   const int autosaves = gm->m_nAutoSaveCount;
   gm->m_fDataSaveTime = static_cast<float>(Now()) - 11.f;  // an autosave is due
-  Frames(1);  // and comes up
+  Frames(1);                                               // and comes up
   EXPECT_FALSE(dm->m_bGamePause);
   EXPECT_FALSE(log->Has("CreatePopup ExitPopup"));
   EXPECT_EQ(gm->m_nAutoSaveCount, autosaves) << "the key's frame skips the autosave";

@@ -63,11 +63,14 @@ TEST_F(BattleEffectsTest, AWaveShowsItsNumbersAndDustAndEveryFreshEffectEndsOnTi
       }
     born = std::move(seen);
     const OrvStorageObject<ParticleEffectObject>* storage = manager->RunDustStorage();
-    for (int32_t i = 0; storage && i < storage->size(); ++i) dust = dust || storage->GetStorageObject(i)->gameObject()->activeSelf();
+    for (int32_t i = 0; storage && i < storage->size(); ++i)
+      dust = dust || storage->GetStorageObject(i)->gameObject()->activeSelf();
     // The first pooled number, read as the player sees it.
     if (engine::ui::UiTestDriver::IsActive("UIRoot/DamageEffectPanel/HudEffect(Clone)"))
-      numberRead = numberRead || IsNumber(engine::ui::UiTestDriver::Text("UIRoot/DamageEffectPanel/HudEffect(Clone)/Text"));
-    for (const EffectSlot& slot : manager->vHeroDamageEffectList) heroHurt = heroHurt || (slot.object && slot.object->activeSelf());
+      numberRead =
+          numberRead || IsNumber(engine::ui::UiTestDriver::Text("UIRoot/DamageEffectPanel/HudEffect(Clone)/Text"));
+    for (const EffectSlot& slot : manager->vHeroDamageEffectList)
+      heroHurt = heroHurt || (slot.object && slot.object->activeSelf());
     return State() != DefineEnum::GameState::PLAY;
   };
   ASSERT_TRUE(RunUntil(watch, 60 * 90));

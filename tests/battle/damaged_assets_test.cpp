@@ -73,7 +73,8 @@ class DamagedAssetsTest : public HeadlessRunTest {
     for (const auto& e : fs::directory_iterator(kBuiltAssets))
       if (e.path().filename() != "Data") fs::create_directory_symlink(e.path(), root / e.path().filename());
     for (const auto& e : fs::directory_iterator(kBuiltAssets / "Data"))
-      if ("Data/" + e.path().filename().string() != resource) fs::create_symlink(e.path(), root / "Data" / e.path().filename());
+      if ("Data/" + e.path().filename().string() != resource)
+        fs::create_symlink(e.path(), root / "Data" / e.path().filename());
     std::ofstream(root / resource, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return root;

@@ -52,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(Lanes, CoinLandingTest,
                                            // Falls past the grounds of lanes 5 to 2.
                                            LaneCase{1, 960.f}),
                          [](const auto& info) {
-                           return "Lane" + std::to_string(info.param.lane) + (info.param.fromDesignY > 0.f ? "FromAbove" : "");
+                           return "Lane" + std::to_string(info.param.lane) +
+                                  (info.param.fromDesignY > 0.f ? "FromAbove" : "");
                          });
 
 TEST_F(DropsTest, DropsDriftOnlyWhileTheHeroRunsAndArePickedUpAtItsSide) {
@@ -150,9 +151,10 @@ INSTANTIATE_TEST_SUITE_P(
                          t.dm->vMonsterStat[static_cast<size_t>(t.MaterialRow())].nDropItemIndex)};
                    },
                    1, "ItemGetHudEffect"},
-        PickUpCase{"Rune", [](DropsTest& t, float x, float y) { t.dm->CreateRune(x, y, 0.f, RuneType::Attack, 3, 2, false); },
-                   [](const DropsTest& t) { return int64_t{t.dm->m_vRuneInfoList.at(RuneType::Attack)->nRuneValue}; }, 3,
-                   "RuneGetHudEffect 3 3"},
+        PickUpCase{"Rune",
+                   [](DropsTest& t, float x, float y) { t.dm->CreateRune(x, y, 0.f, RuneType::Attack, 3, 2, false); },
+                   [](const DropsTest& t) { return int64_t{t.dm->m_vRuneInfoList.at(RuneType::Attack)->nRuneValue}; },
+                   3, "RuneGetHudEffect 3 3"},
         PickUpCase{"Ticket", [](DropsTest& t, float x, float y) { t.dm->CreateTicket(x, y, 0.f, 1, 2, false); },
                    [](const DropsTest& t) { return int64_t{t.dm->BossTicket}; }, 1, ""}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -15,7 +15,7 @@ namespace {
 using battle::CoinObject;
 using battle::DropObject;
 
-constexpr float kFlight = 0.69f;  // lands between two frames at 60 per second
+constexpr float kFlight = 0.69f;    // lands between two frames at 60 per second
 constexpr int kOnTargetFrame = 42;  // 42 / 60 s is past 0.69 s
 
 float Curve(float gap, double elapsed) {
@@ -71,14 +71,13 @@ TEST_P(FlightTest, TheFlightFollowsItsCurveToTheCounterAndCreditsOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     MidFlight, FlightTest,
-    ::testing::Values(MidFlight{"NothingHappens", [](DropsTest&, engine::ManualWallClock&) {}},
-                      MidFlight{"ClockSetBackAnHour",
-                                [](DropsTest&, engine::ManualWallClock& c) { c.Advance(-3'600'000); }},
-                      MidFlight{"ClockSetForwardADay",
-                                [](DropsTest&, engine::ManualWallClock& c) { c.Advance(86'400'000); }},
-                      MidFlight{"GamePaused", [](DropsTest& t, engine::ManualWallClock&) { t.dm->GamePause(true); }},
-                      MidFlight{"FastCollectionAskedAgain",
-                                [](DropsTest& t, engine::ManualWallClock&) { t.dm->CoinFastGetAll(0.f); }}),
+    ::testing::Values(
+        MidFlight{"NothingHappens", [](DropsTest&, engine::ManualWallClock&) {}},
+        MidFlight{"ClockSetBackAnHour", [](DropsTest&, engine::ManualWallClock& c) { c.Advance(-3'600'000); }},
+        MidFlight{"ClockSetForwardADay", [](DropsTest&, engine::ManualWallClock& c) { c.Advance(86'400'000); }},
+        MidFlight{"GamePaused", [](DropsTest& t, engine::ManualWallClock&) { t.dm->GamePause(true); }},
+        MidFlight{"FastCollectionAskedAgain",
+                  [](DropsTest& t, engine::ManualWallClock&) { t.dm->CoinFastGetAll(0.f); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // On the field: a coin lying and one flying (40 gold each), and `items` materials of which

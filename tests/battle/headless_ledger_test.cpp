@@ -153,7 +153,8 @@ TEST_F(HeadlessRunTest, TenWavesFromAFreshSaveAccountForEveryCoinAndPickUp) {
   int mostFresh = 0;
   for (std::string line; std::getline(log, line);) {
     EXPECT_EQ(line.find("the effects that need it do nothing"), std::string::npos) << line;
-    if (const size_t at = line.find("effects: "); at != std::string::npos && line.find("fresh effects alive") != std::string::npos)
+    if (const size_t at = line.find("effects: ");
+        at != std::string::npos && line.find("fresh effects alive") != std::string::npos)
       mostFresh = std::stoi(line.substr(at + 9));
   }
   EXPECT_GT(mostFresh, 0);

@@ -36,7 +36,9 @@ class HeadlessRunTest : public ::testing::Test {
 
   // Ten waves from a fresh save with seed 24, the debug log (the ledger) in LogFile().
   // Stopping once wave 11 is under way leaves wave 10 played to its end, its loot collected.
-  CommandResult RunTenWaves() const { return Run("--until-wave 11 --seed 24 -v --log-file '" + LogFile().string() + "'"); }
+  CommandResult RunTenWaves() const {
+    return Run("--until-wave 11 --seed 24 -v --log-file '" + LogFile().string() + "'");
+  }
 
   std::filesystem::path dir;
 

@@ -138,7 +138,15 @@ TEST_F(HeroTest, SwingAnimationsSpeedsAndCriticals) {
       {"plain, the coin shows 1", false, false, 0.f, {99, 1}, "attack2", 0.3f, false},
       {"plain, the coin shows 0", false, false, 0.f, {99, 0}, "attack1", 0.3f, false},
       {"the skill doubles the chance", false, false, 30.f, {50}, "attack1", 0.3f, true, true},
-      {"the skill counts in normal mode only", false, false, 30.f, {50, 0}, "attack1", 0.3f, false, true,
+      {"the skill counts in normal mode only",
+       false,
+       false,
+       30.f,
+       {50, 0},
+       "attack1",
+       0.3f,
+       false,
+       true,
        GameMode::Boss},
   };
   Stat().SetAttSpeed(1.5f);

@@ -35,9 +35,11 @@ struct LabelCase {
 
 const LabelCase kLabels[] = {
     {"gold caption", [](const battle::MainSceneRefs& r) { return r.hud.GoldCaptionLabel; }, "Gold", "골드"},
-    {"stone caption", [](const battle::MainSceneRefs& r) { return r.hud.MagicStoneCaptionLabel; }, "Magic Stones", "마법석"},
+    {"stone caption", [](const battle::MainSceneRefs& r) { return r.hud.MagicStoneCaptionLabel; }, "Magic Stones",
+     "마법석"},
     {"wave caption", [](const battle::MainSceneRefs& r) { return r.hud.WaveCaptionLabel; }, "Wave", "웨이브"},
-    {"ticket caption", [](const battle::MainSceneRefs& r) { return r.hud.TicketCaptionLabel; }, "Boss Tickets", "보스 티켓"},
+    {"ticket caption", [](const battle::MainSceneRefs& r) { return r.hud.TicketCaptionLabel; }, "Boss Tickets",
+     "보스 티켓"},
     {"story tab", [](const battle::MainSceneRefs& r) { return r.hud.StoryTitleLabel; }, "Story", "스토리"},
     {"store tab", [](const battle::MainSceneRefs& r) { return r.hud.StoreTitleLabel; }, "Store", nullptr},
     {"heal button", [](const battle::MainSceneRefs& r) { return r.hud.BackHealButtonLabel; }, nullptr, nullptr},
@@ -74,9 +76,9 @@ TEST_F(HudTabsTest, LockLabelsNameTheWaveThatOpensTheirFeature) {
   StartScene();
   const battle::HudRefs& h = gm->refs.hud;
   const std::pair<battle::LabelRef, int> locks[] = {
-      {h.BackSkillLockLabel, 9},  {h.BackAutoUpLockLabel, 21},   {h.BackPosionLockLabel, 31},
-      {h.BackBuffLockLabel, 11},  {h.TabStoryLockLabel, 6},      {h.TabSkillLockLabel, 9},
-      {h.TabEquipmentLockLabel, 15}, {h.TabStoreLockLabel, 11}, {h.TabAchievementLockLabel, 7},
+      {h.BackSkillLockLabel, 9},     {h.BackAutoUpLockLabel, 21}, {h.BackPosionLockLabel, 31},
+      {h.BackBuffLockLabel, 11},     {h.TabStoryLockLabel, 6},    {h.TabSkillLockLabel, 9},
+      {h.TabEquipmentLockLabel, 15}, {h.TabStoreLockLabel, 11},   {h.TabAchievementLockLabel, 7},
   };
   for (const auto& [label, wave] : locks) {
     ASSERT_TRUE(label);
@@ -129,9 +131,9 @@ TEST_F(HudTabsTest, ATabPressOnTheHiddenPanelOnlyBringsItBack) {
 TEST_F(HudTabsTest, EachTabButtonSwitchesItsTab) {
   StartScene();
   const std::pair<const char*, ActiveTabType> tabs[] = {
-      {"StoryTab", ActiveTabType::Story},        {"CharacterTab", ActiveTabType::Character},
-      {"SkillTab", ActiveTabType::Skill},        {"EquipmentTab", ActiveTabType::Equipment},
-      {"StoreTab", ActiveTabType::Store},        {"AchievementTab", ActiveTabType::Achievement},
+      {"StoryTab", ActiveTabType::Story}, {"CharacterTab", ActiveTabType::Character},
+      {"SkillTab", ActiveTabType::Skill}, {"EquipmentTab", ActiveTabType::Equipment},
+      {"StoreTab", ActiveTabType::Store}, {"AchievementTab", ActiveTabType::Achievement},
   };
   for (const auto& [name, type] : tabs) {
     ASSERT_TRUE(Press(std::string("UIRoot/Hud/Tabs/") + name));

@@ -190,8 +190,8 @@ TEST_F(DeveloperTest, TheResetRemovesTheSavedProgress) {
   ASSERT_TRUE(std::filesystem::exists(data::SavePath(data::kSuperSaveDataFile)));
   gm->GameInitButton();
   EXPECT_TRUE(dm->NotSaveFlag);
-  for (const char* name : {data::kSaveDataFile, data::kSuperSaveDataFile, data::kSuperSaveDataBackFile,
-                           data::kSuperSaveBackupFile})
+  for (const char* name :
+       {data::kSaveDataFile, data::kSuperSaveDataFile, data::kSuperSaveDataBackFile, data::kSuperSaveBackupFile})
     EXPECT_FALSE(std::filesystem::exists(data::SavePath(name))) << name;
 }
 

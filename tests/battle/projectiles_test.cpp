@@ -172,17 +172,19 @@ TEST_F(ProjectilesTest, SwordEnergyHitsEachLivingMonsterOnceAndPassesTheDying) {
   float lastX = DesignX(obj);
   // At 1.2 world units per real second it crosses the 570 design units to the edge in
   // about 0.75 s; it never turns back before it is hidden.
-  ASSERT_TRUE(RunUntil([&] {
-    if (!obj->activeSelf()) return true;
-    if (dyingObject.get()) {
-      EXPECT_EQ(Lost(dying), 0);
-      passedTheDying = passedTheDying || DesignX(obj) > 460.f;
-    }
-    EXPECT_GE(DesignX(obj), lastX);
-    EXPECT_LE(DesignX(obj), 720.f + 15.f);
-    lastX = DesignX(obj);
-    return false;
-  }, 120));
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (!obj->activeSelf()) return true;
+        if (dyingObject.get()) {
+          EXPECT_EQ(Lost(dying), 0);
+          passedTheDying = passedTheDying || DesignX(obj) > 460.f;
+        }
+        EXPECT_GE(DesignX(obj), lastX);
+        EXPECT_LE(DesignX(obj), 720.f + 15.f);
+        lastX = DesignX(obj);
+        return false;
+      },
+      120));
   EXPECT_GT(lastX, 700.f);
   EXPECT_EQ(Lost(near), static_cast<int64_t>(kSwordDamage));
   EXPECT_EQ(Lost(far), static_cast<int64_t>(kSwordDamage));

@@ -19,7 +19,9 @@ class RecordingPopups : public battle::IPopups {
     if (keepOpen) ++open[type];
     return true;
   }
-  void CreateTextPopup(const std::string& text, DefineEnum::PopupAddType) override { m_log->Add("CreateTextPopup " + text); }
+  void CreateTextPopup(const std::string& text, DefineEnum::PopupAddType) override {
+    m_log->Add("CreateTextPopup " + text);
+  }
   int32_t PopupOpenCount() const override {
     int32_t n = 0;
     for (const auto& [type, count] : open) n += count;

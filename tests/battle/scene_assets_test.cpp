@@ -39,7 +39,8 @@ TEST_F(BattleTest, EveryMonsterAndBossTheTablesNameHasATemplate) {
   for (const DefineStruct::MonsterStat& row : dm->vMonsterStat) names.insert(row.strPrefabName);
   for (const DefineStruct::WorldBossMonsterInfo& stage : dm->vWorldBossMonsterInfo) names.insert(stage.strPrefabName);
   EXPECT_GE(names.size(), 34u);
-  for (const std::string& name : names) ExpectFighterTemplate<MonsterObject>("Prefab/Object/Monster/" + name, "Monster");
+  for (const std::string& name : names)
+    ExpectFighterTemplate<MonsterObject>("Prefab/Object/Monster/" + name, "Monster");
   ExpectFighterTemplate<battle::HeroObject>("Prefab/Object/Hero01", "Hero");
 }
 

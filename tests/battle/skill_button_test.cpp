@@ -282,7 +282,9 @@ class SkillResumeTest : public battletest::BattleTest {
     eng = std::make_unique<engine::Engine>(std::move(b));
   }
   battle::SkillButton& Button(SkillType type) { return *gm->refs.SkillButtons[static_cast<size_t>(ToInt(type))]; }
-  const DefineStruct::HeroSkillData& Skill(SkillType type) { return *dm->m_vHeroSkillData[static_cast<size_t>(ToInt(type))]; }
+  const DefineStruct::HeroSkillData& Skill(SkillType type) {
+    return *dm->m_vHeroSkillData[static_cast<size_t>(ToInt(type))];
+  }
 };
 
 TEST_F(SkillResumeTest, SavedStatesResumeAfterAReload) {
@@ -306,9 +308,11 @@ TEST_F(SkillResumeTest, SavedStatesResumeAfterAReload) {
   EXPECT_FLOAT_EQ(Button(SkillType::AreaOfEffectAttack).m_fCoolTime, 10.f);
   EXPECT_FALSE(Skill(SkillType::AreaOfEffectAttack).bSkillUseFlag);
 
-  ASSERT_TRUE(RunUntil([&] { return Button(SkillType::AttackUp).m_eSkillCollTimeState == SkillCollTimeType::SkillWaiting; },
-                       FramesFor(26.f)));
-  EXPECT_FLOAT_EQ(Button(SkillType::AttackUp).m_fCoolTime, static_cast<float>(Skill(SkillType::AttackUp).nSkillCoolTime));
+  ASSERT_TRUE(
+      RunUntil([&] { return Button(SkillType::AttackUp).m_eSkillCollTimeState == SkillCollTimeType::SkillWaiting; },
+               FramesFor(26.f)));
+  EXPECT_FLOAT_EQ(Button(SkillType::AttackUp).m_fCoolTime,
+                  static_cast<float>(Skill(SkillType::AttackUp).nSkillCoolTime));
   EXPECT_TRUE(Button(SkillType::AreaOfEffectAttack).isComplete());
 
   // Cooling down with 40 s left: one active frame, then the rest of the cool-down.

@@ -84,10 +84,13 @@ TEST_F(SpawnTest, StrongRowsMultiplyAttackHitPointsAndSize) {
     const size_t k = m->m_nUnitCreateNumber == 0 ? 2 : 0;
     EXPECT_TRUE(m->bBossMonsterFlag);
     EXPECT_FALSE(m->CrazyMonster) << "a strong monster is never crazy";
-    EXPECT_EQ(m->sMonsterStat.nAtt, static_cast<int64_t>(static_cast<float>(base.nAtt) * CommonHeader::BossMonsterAttackAcc[k]));
-    EXPECT_EQ(m->sMonsterStat.nHp, static_cast<int64_t>(static_cast<float>(base.nHp) * CommonHeader::BossMonsterHpAcc[k]));
+    EXPECT_EQ(m->sMonsterStat.nAtt,
+              static_cast<int64_t>(static_cast<float>(base.nAtt) * CommonHeader::BossMonsterAttackAcc[k]));
+    EXPECT_EQ(m->sMonsterStat.nHp,
+              static_cast<int64_t>(static_cast<float>(base.nHp) * CommonHeader::BossMonsterHpAcc[k]));
     const float lane = 1.f - CommonHeader::MonsterScaleToGround * static_cast<float>(m->CreateGround);
-    EXPECT_NEAR(m->gameObject()->localScale().x, base.fMonsterScale * CommonHeader::BossMonstserScaleAcc[k] * lane, 1e-5f);
+    EXPECT_NEAR(m->gameObject()->localScale().x, base.fMonsterScale * CommonHeader::BossMonstserScaleAcc[k] * lane,
+                1e-5f);
   }
 }
 

@@ -71,7 +71,8 @@ TEST_F(HeadlessRunTest, TenWaveRunMatchesItsStoredDigest) {
       << "  exit line: " << r.out << "  exit line digest " << Hex(exitLine.value()) << ", ledger digest "
       << Hex(ledger.value()) << " (" << std::count(ledgerText.begin(), ledgerText.end(), '\n')
       << " lines), save digest " << Hex(saved.value()) << "\n"
-      << "If the battle is meant to play differently now, set kTenWaveDigest in tests/battle/ten_wave_digest_test.cpp to "
+      << "If the battle is meant to play differently now, set kTenWaveDigest in tests/battle/ten_wave_digest_test.cpp "
+         "to "
       << Hex(all.value()) << " in a commit that says why. If not, the change altered play: compare\n"
       << "  quillbarrow --headless --until-wave 11 --seed 24 -v --log-file run.log\n"
       << "and `savetool dump` of its save before and after the change.";

@@ -184,10 +184,9 @@ TEST(TouchHealAmount, InSinglePrecisionWithHalvesToEven) {
     int64_t amount;
   };
   const Case cases[] = {
-      {45.f, 0.1f, 10.f, 53},  // 4.5 rounds to 4, 49 + 4.9 truncated
-      {45.f, 0.f, 0.f, 45},
-      {25.f, 0.1f, 0.f, 27},  // 2.5 rounds to 2
-      {35.f, 0.1f, 0.f, 39},  // 3.5 rounds to 4
+      {45.f, 0.1f, 10.f, 53},                         // 4.5 rounds to 4, 49 + 4.9 truncated
+      {45.f, 0.f, 0.f, 45},   {25.f, 0.1f, 0.f, 27},  // 2.5 rounds to 2
+      {35.f, 0.1f, 0.f, 39},                          // 3.5 rounds to 4
       {0.f, 0.1f, 10.f, 0},
   };
   for (const Case& c : cases)
@@ -322,8 +321,8 @@ TEST_F(TouchCombatTest, TheAutomaticPlayerHealsBelowNinetyAndAttacksAboveNinetyN
   StartPlaying();
   struct Case {
     const char* name;
-    int64_t hp;        // of 1000
-    bool wasHealing;   // the mode before
+    int64_t hp;         // of 1000
+    bool wasHealing;    // the mode before
     bool heal, attack;  // the mode after
   };
   const Case cases[] = {

@@ -56,8 +56,9 @@ TEST_F(BattleTest, AFreshGamePlaysWaveOneAndStartsWaveTwoAndSavesIt) {
     EXPECT_GT(spawnClock[u], rows[u].fCreateTime) << "row " << u;
     EXPECT_LT(spawnClock[u] - rows[u].fCreateTime, 0.05f) << "row " << u << " came late";
   }
-  const std::vector<GameState> expected{GameState::PLAY, GameState::WINCEREMONY, GameState::WINCEREMONING, GameState::END,
-                                        GameState::WAIT, GameState::RESTART, GameState::PLAY};
+  const std::vector<GameState> expected{GameState::PLAY, GameState::WINCEREMONY, GameState::WINCEREMONING,
+                                        GameState::END,  GameState::WAIT,        GameState::RESTART,
+                                        GameState::PLAY};
   EXPECT_EQ(seen, expected);
   // The half-second pause, then the three-second countdown, all in real time.
   EXPECT_NEAR(restarted - waitStarted, 3.5, 0.1);

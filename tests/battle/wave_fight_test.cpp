@@ -44,10 +44,12 @@ TEST_F(WaveFightTest, WaveOneFromTheContentFallsToTheHeroAlone) {
   const int32_t monsters = dm->m_nWaveInMaxMonsterCount;
   ASSERT_GE(monsters, 3);
   bool stoppedEarly = false;
-  ASSERT_TRUE(RunUntil([&] {
-    stoppedEarly = stoppedEarly || HeroDown();
-    return State() == GameState::WINCEREMONING || HeroDown();
-  }, kTwoMinutes));
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        stoppedEarly = stoppedEarly || HeroDown();
+        return State() == GameState::WINCEREMONING || HeroDown();
+      },
+      kTwoMinutes));
   ASSERT_FALSE(stoppedEarly) << "the hero fell in wave 1";
   // The clear animation plays: every monster of the wave died and was counted.
   EXPECT_EQ(Result(), GameResultType::WIN);
@@ -91,7 +93,8 @@ TEST_F(WaveFightTest, TheHealerFairyRevivesTheHeroOnceInItsCoolDown) {
   bool monsterAttacks = false;
   for (const auto& m : data::LiveEntries(dm->MonsterManager)) {
     const CharacterState s = m->Stat().CharacterState();
-    monsterAttacks = monsterAttacks || (m->isTrigger() && (s == CharacterState::ATTACK || s == CharacterState::ATTACKING));
+    monsterAttacks =
+        monsterAttacks || (m->isTrigger() && (s == CharacterState::ATTACK || s == CharacterState::ATTACKING));
   }
   EXPECT_TRUE(monsterAttacks);
 

@@ -17,8 +17,7 @@ class WaveLimitTest : public BattleTest, public ::testing::WithParamInterface<Un
  protected:
   // Every feature locked, as on a first start.
   void LockAll() {
-    for (size_t k = 0; k < gm->refs.WaveLimitLockObject.size(); ++k)
-      gm->refs.WaveLimitLockObject[k]->SetActive(k != 0);
+    for (size_t k = 0; k < gm->refs.WaveLimitLockObject.size(); ++k) gm->refs.WaveLimitLockObject[k]->SetActive(k != 0);
     gm->refs.BossLockSprite->SetActive(true);
   }
   bool Open(size_t k) const {
@@ -47,16 +46,16 @@ TEST_P(WaveLimitTest, EachFeatureOpensAtItsWave) {
   EXPECT_EQ(log->Count("UIEffect 37") - showsBefore, shows);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, WaveLimitTest,
-    ::testing::Values(UnlockCase{2, true, {}, false}, UnlockCase{3, true, {0}, false},
-                      UnlockCase{6, true, {0, 2}, false}, UnlockCase{7, true, {0, 2, 3}, false},
-                      UnlockCase{9, true, {0, 2, 3, 4, 5}, false}, UnlockCase{9, false, {0, 2, 3, 4}, false},
-                      UnlockCase{11, true, {0, 2, 3, 4, 5, 6, 7}, false},
-                      UnlockCase{15, false, {0, 2, 3, 4, 7, 8}, false},
-                      UnlockCase{21, true, {0, 2, 3, 4, 5, 6, 7, 8, 9}, true},
-                      UnlockCase{31, true, {0, 2, 3, 4, 5, 6, 7, 8, 9, 10}, true},
-                      UnlockCase{31, false, {0, 2, 3, 4, 7, 8}, true}));
+INSTANTIATE_TEST_SUITE_P(Table, WaveLimitTest,
+                         ::testing::Values(UnlockCase{2, true, {}, false}, UnlockCase{3, true, {0}, false},
+                                           UnlockCase{6, true, {0, 2}, false}, UnlockCase{7, true, {0, 2, 3}, false},
+                                           UnlockCase{9, true, {0, 2, 3, 4, 5}, false},
+                                           UnlockCase{9, false, {0, 2, 3, 4}, false},
+                                           UnlockCase{11, true, {0, 2, 3, 4, 5, 6, 7}, false},
+                                           UnlockCase{15, false, {0, 2, 3, 4, 7, 8}, false},
+                                           UnlockCase{21, true, {0, 2, 3, 4, 5, 6, 7, 8, 9}, true},
+                                           UnlockCase{31, true, {0, 2, 3, 4, 5, 6, 7, 8, 9, 10}, true},
+                                           UnlockCase{31, false, {0, 2, 3, 4, 7, 8}, true}));
 
 TEST_F(BattleTest, TheSceneSetUpOpensFeaturesWithoutAShow) {
   StartScene();

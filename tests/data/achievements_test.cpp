@@ -20,8 +20,10 @@ std::string ThreeStepChains() {
   for (int c = 0; c < ToInt(Condition::Max); ++c)
     for (int step = 1; step <= 3; ++step)
       rows += "7," + std::to_string(c) + ",0,0," + std::to_string(step) + "," +
-              std::to_string(step == 1 ? 100 : step == 2 ? 250 : 400) + ",Ach_" + std::to_string(c) + "_" +
-              std::to_string(step) + ",AchText," + std::to_string(10 * step) + "\n";
+              std::to_string(step == 1   ? 100
+                             : step == 2 ? 250
+                                         : 400) +
+              ",Ach_" + std::to_string(c) + "_" + std::to_string(step) + ",AchText," + std::to_string(10 * step) + "\n";
   return rows;
 }
 
@@ -148,7 +150,8 @@ TEST_F(AchievementTest, TitlesFollowTheClaims) {
     int32_t completed;
     int32_t workingToward;  // need of the title worked toward; -1: none left
     const char* reached;
-  } cases[] = {{0, 5, "Title_0"}, {3, 5, "Title_0"}, {5, 10, "Title_0"}, {12, 20, "Title_1"}, {20, -1, "Title_1"}, {21, -1, "Title_2"}};
+  } cases[] = {{0, 5, "Title_0"},   {3, 5, "Title_0"},   {5, 10, "Title_0"},
+               {12, 20, "Title_1"}, {20, -1, "Title_1"}, {21, -1, "Title_2"}};
   for (const auto& c : cases) {
     dm->m_nAchievementCompleteCount = c.completed;
     const DefineStruct::AchievementTitleInfo title = dm->GetAchievementTitle();
@@ -218,7 +221,7 @@ TEST_F(AchievementTest, EachCountedConditionUnlocksItsOwnOnlineRows) {
   }
   size_t complete = 0;
   for (const auto& row : dm->vOnlineAchievementInfo) complete += row->bCompleteFlag;
-  EXPECT_EQ(complete, 35u);  // every row but the ten of the kills
+  EXPECT_EQ(complete, 35u);                           // every row but the ten of the kills
   dm->OnlineAchievementCheck(40, 99, 1'000'000'000);  // an end past the table stops at it
 }
 

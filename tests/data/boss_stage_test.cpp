@@ -48,8 +48,7 @@ TEST_F(BossStageTest, BaseMonsterIsTheLastSpawnOfTheStagesLastWaveInItsTier) {
     int32_t stage;
     int32_t row;
   };
-  const Case cases[] = {{1, 7},  {2, 12},  {3, 168},  {4, 0},  {10, 20},
-                        {11, 177}, {12, 182}, {14, 170}, {20, 190}};
+  const Case cases[] = {{1, 7}, {2, 12}, {3, 168}, {4, 0}, {10, 20}, {11, 177}, {12, 182}, {14, 170}, {20, 190}};
   for (const Case& c : cases) {
     dm->BossStageIndex = c.stage;
     EXPECT_EQ(dm->GetBossMonsterBasicStat().nIndex, c.row) << "stage " << c.stage;

@@ -98,10 +98,8 @@ TEST_F(BuffTest, EachBuffSwitchesItsOwnEffectAndTheGoldBuffSwitchesNothing) {
   for (const auto& c : cases) {
     hud->effects.clear();
     dm->UseBuffItem(c.type, 10, false);
-    if (c.effect)
-      EXPECT_EQ(hud->effects, (std::vector<std::pair<std::string, bool>>{{c.effect, true}}));
-    else
-      EXPECT_TRUE(hud->effects.empty()) << ToInt(c.type);
+    if (c.effect) EXPECT_EQ(hud->effects, (std::vector<std::pair<std::string, bool>>{{c.effect, true}}));
+    else EXPECT_TRUE(hud->effects.empty()) << ToInt(c.type);
   }
   EXPECT_TRUE(dm->AutoSkillCheckFlag);
 }

@@ -229,10 +229,8 @@ TEST_F(CombatTest, SwordEnergyAndBonusMissilesCarryTheirCriticalFactor) {
     dm->FairyAttacker(ToInt(FairyAbilityType::SwordCritical), c.criticalSlot);
     for (int roll : c.rolls) engine::Random::Instance().ScriptInts({roll});
 
-    if (c.bonus)
-      dm->AttackBonusMissileMonster(target);
-    else
-      dm->AttackMonster(target);
+    if (c.bonus) dm->AttackBonusMissileMonster(target);
+    else dm->AttackMonster(target);
 
     EXPECT_EQ(target->hits, (std::vector<MonsterHit>{{MonsterHit::Kind::Missile, c.damage, c.critical, c.bonus}}));
     // Without the fairy's critical slot no roll is drawn.

@@ -224,12 +224,9 @@ struct FakePickUpTemplates : data::IPickUpTemplates {
     for (int32_t kind = 0; kind <= DefineEnum::ToInt(data::PickUpTemplate::Ticket); ++kind) {
       engine::GameObject* obj = engine::GameObject::Create("PickUp" + std::to_string(kind), root);
       obj->AddComponent<engine::BoxCollider2D>();
-      if (kind <= 3)
-        obj->AddComponent<FakeItem>()->log = log;
-      else if (kind <= 8)
-        obj->AddComponent<FakeRune>()->log = log;
-      else
-        obj->AddComponent<FakeTicket>()->log = log;
+      if (kind <= 3) obj->AddComponent<FakeItem>()->log = log;
+      else if (kind <= 8) obj->AddComponent<FakeRune>()->log = log;
+      else obj->AddComponent<FakeTicket>()->log = log;
       templates.push_back(obj);
     }
   }

@@ -54,9 +54,7 @@ class ContentTest : public ::testing::Test {
 DataTables* ContentTest::tables = nullptr;
 data::TableLoadResult* ContentTest::result = nullptr;
 
-TEST_F(ContentTest, EveryTableLoadsWithoutAProblem) {
-  EXPECT_TRUE(result->ok()) << result->ToString();
-}
+TEST_F(ContentTest, EveryTableLoadsWithoutAProblem) { EXPECT_TRUE(result->ok()) << result->ToString(); }
 
 TEST_F(ContentTest, RowCountsTheRulesIndexInto) {
   EXPECT_EQ(tables->vHeroStat.size(), 1u);
@@ -96,8 +94,8 @@ TEST_F(ContentTest, EveryWaveSpawnsInAscendingTimeWithABossEveryTenthWave) {
     EXPECT_GE(rows.size(), 3u) << "wave " << wave;
     for (size_t i = 1; i < rows.size(); ++i)
       EXPECT_LE(rows[i - 1].fCreateTime, rows[i].fCreateTime) << "wave " << wave << " row " << i;
-    const bool boss = std::any_of(rows.begin(), rows.end(),
-                                  [](const auto& w) { return w.eStrongType != MonsterStrongType::Normal; });
+    const bool boss =
+        std::any_of(rows.begin(), rows.end(), [](const auto& w) { return w.eStrongType != MonsterStrongType::Normal; });
     EXPECT_EQ(boss, wave % 10 == 0) << "wave " << wave;
   }
   // Boss stage k is built on the last spawn of wave 100k: that wave's world boss.
@@ -125,10 +123,9 @@ TEST_F(ContentTest, TheWavesSpawnEveryMonsterKind) {
 
 TEST_F(ContentTest, MonsterRowsFitTheirKinds) {
   // The rows the game gives a missile template; a thrower anywhere else would throw nothing.
-  const std::set<int> missileRows = {1,   3,   6,   11,  13,  18,  20,  23,  28,  30,  35,  37,  40,  45,
-                                     47,  52,  54,  57,  62,  64,  69,  71,  74,  79,  81,  86,  88,  91,
-                                     96,  98,  101, 103, 105, 108, 113, 115, 118, 120, 122, 125, 130, 134,
-                                     154, 156, 159, 164, 166};
+  const std::set<int> missileRows = {1,   3,   6,   11,  13,  18,  20,  23,  28,  30,  35,  37,  40,  45,  47,  52,
+                                     54,  57,  62,  64,  69,  71,  74,  79,  81,  86,  88,  91,  96,  98,  101, 103,
+                                     105, 108, 113, 115, 118, 120, 122, 125, 130, 134, 154, 156, 159, 164, 166};
   const std::set<MonsterType> throwers = {MonsterType::LongAttackArc, MonsterType::LongAttackStraight,
                                           MonsterType::LongAttackYRandom, MonsterType::Escape,
                                           MonsterType::LongAttackSwordLock};
@@ -245,10 +242,8 @@ TEST_F(ContentTest, StoreBuffRowsNameTheirBuffAndPayment) {
   // Stone rows grant buff nIndex, video rows buff nIndex - 5.
   std::multiset<int> byStones, byVideo;
   for (const DefineStruct::StoreBuffInfo& b : tables->vStoreBuffInfo) {
-    if (b.nType == ToInt(DefineEnum::BuffBuyType::Ad))
-      byVideo.insert(b.nIndex - 5);
-    else
-      byStones.insert(b.nIndex);
+    if (b.nType == ToInt(DefineEnum::BuffBuyType::Ad)) byVideo.insert(b.nIndex - 5);
+    else byStones.insert(b.nIndex);
     EXPECT_GT(b.nTime, 0);
   }
   const std::multiset<int> buffs = {0, 1, 2, 3, 4};

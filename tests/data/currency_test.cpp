@@ -48,7 +48,7 @@ TEST_F(CurrencyTest, BattleGoldTakesTheGoldUpSkillTheStoryBonusAndTheGoldBuff) {
   const Case cases[] = {
       {GameMode::Single, true, 0.25f, true, 374},  // 100 + 50 = 150; 150 + 37 = 187; doubled
       {GameMode::Boss, true, 0.25f, true, 250},    // the skill does not count in boss mode
-      {GameMode::Single, false, 0.f, false, 100},  {GameMode::Single, true, 0.f, false, 150},
+      {GameMode::Single, false, 0.f, false, 100},   {GameMode::Single, true, 0.f, false, 150},
       {GameMode::Single, false, 0.25f, false, 125}, {GameMode::Single, false, 0.f, true, 200},
   };
   for (const Case& c : cases) {
@@ -146,8 +146,12 @@ TEST_F(CurrencyTest, CounterLabelsShowGoldAndStonesGroupedAndTheWavePlain) {
 }
 
 TEST(GoldFormat, GroupsDigitsByThree) {
-  const std::pair<int64_t, const char*> cases[] = {{0, "0"},           {999, "999"},         {1000, "1,000"},
-                                                   {-1234, "-1,234"},  {-100, "-100"},       {123456789, "123,456,789"},
+  const std::pair<int64_t, const char*> cases[] = {{0, "0"},
+                                                   {999, "999"},
+                                                   {1000, "1,000"},
+                                                   {-1234, "-1,234"},
+                                                   {-100, "-100"},
+                                                   {123456789, "123,456,789"},
                                                    {std::numeric_limits<int64_t>::min(), "-9,223,372,036,854,775,808"}};
   for (const auto& [value, text] : cases) EXPECT_EQ(data::FormatGoldCount(value), text);
 }
@@ -160,10 +164,10 @@ TEST_F(CurrencyTest, NewMarksShowOnlyOnceTheirTabIsOpen) {
     bool shown;
   };
   const Case cases[] = {
-      {GameNewButtonUIType::EQUIPMENT, 14, true, false}, {GameNewButtonUIType::EQUIPMENT, 15, true, true},
-      {GameNewButtonUIType::SKILL, 4, true, false},      {GameNewButtonUIType::SKILL, 5, true, true},
-      {GameNewButtonUIType::CHARACTER, 2, true, false},  {GameNewButtonUIType::CHARACTER, 3, true, true},
-      {GameNewButtonUIType::STORY, 1, true, true},       {GameNewButtonUIType::ACHIEVEMENT, 1, true, true},
+      {GameNewButtonUIType::EQUIPMENT, 14, true, false},  {GameNewButtonUIType::EQUIPMENT, 15, true, true},
+      {GameNewButtonUIType::SKILL, 4, true, false},       {GameNewButtonUIType::SKILL, 5, true, true},
+      {GameNewButtonUIType::CHARACTER, 2, true, false},   {GameNewButtonUIType::CHARACTER, 3, true, true},
+      {GameNewButtonUIType::STORY, 1, true, true},        {GameNewButtonUIType::ACHIEVEMENT, 1, true, true},
       {GameNewButtonUIType::EQUIPMENT, 99, false, false},
   };
   for (const Case& c : cases) {

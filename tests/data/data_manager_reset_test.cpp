@@ -16,10 +16,8 @@ using dmtest::DataManagerTest;
 
 template <class T>
 double AsNumber(T value) {
-  if constexpr (std::is_enum_v<T>)
-    return static_cast<double>(static_cast<int64_t>(value));
-  else
-    return static_cast<double>(value);
+  if constexpr (std::is_enum_v<T>) return static_cast<double>(static_cast<int64_t>(value));
+  else return static_cast<double>(value);
 }
 
 // A value no step sets, so that a field the full reset keeps is told from one it resets.
@@ -34,11 +32,18 @@ struct FieldRow {
   double afterFullReset;
 };
 
-#define FIELD(f, creation, reset)                                                                     \
-  FieldRow {                                                                                          \
-    #f, [](const DataManager& d) { return AsNumber(d.f); },                                          \
-        [](DataManager& d) { d.f = static_cast<std::remove_reference_t<decltype(d.f)>>(kDirty); }, \
-        static_cast<double>(creation), static_cast<double>(reset)                                    \
+#define FIELD(f, creation, reset)                                                                                                    \
+  FieldRow {                                                                                                                         \
+#f, [](const DataManager&                                                                                                        \
+               d) { return AsNumber(d.f); },                                                                                         \
+                                          [](DataManager &                                                                           \
+                                             d) { d.f = static_cast<std::remove_reference_t<decltype(d.f)>>(kDirty); },              \
+                                                                                                                     static_cast <   \
+                                                                                                                         double>     \
+                                                                                                                         (creation), \
+                                                                                                                     static_cast <   \
+                                                                                                                         double>     \
+                                                                                                                         (reset)     \
   }
 
 const std::vector<FieldRow>& Fields() {
@@ -113,7 +118,8 @@ TEST_F(DataManagerTest, CreationAndFullResetValues) {
   dm.UniqueID = "player";
 
   dm.DataAllReset();
-  for (const FieldRow& row : Fields()) EXPECT_FLOAT_EQ(row.get(dm), row.afterFullReset) << row.name << " after full reset";
+  for (const FieldRow& row : Fields())
+    EXPECT_FLOAT_EQ(row.get(dm), row.afterFullReset) << row.name << " after full reset";
   EXPECT_EQ(dm.m_vEquipStorage.at(EquipmentType::Armor), 0);
   EXPECT_EQ(dm.m_vStoreBuffData[3]->fTime, 0.f);
   EXPECT_FALSE(dm.m_vStoreBuffData[3]->bUseFlag);

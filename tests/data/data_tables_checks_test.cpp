@@ -47,10 +47,11 @@ TEST(DataTablesChecks, TablesWithFewerRowsThanTheRulesUseAreReported) {
     const char* table;
     size_t keep;
   };
-  const Case cases[] = {{"Hero", 0},         {"Monster", 169},    {"Tip", 29},         {"Hero_Upgrade", 0},
-                        {"Online_Achievement", 44}, {"Title", 0}, {"Map_Change", 99},  {"Skill_Des", 9},
-                        {"Item", 3},         {"SpecialMission", 0}, {"WorldBossMonster", 0},
-                        {"Store_Buff", 9},   {"PlayReward", 0}};
+  const Case cases[] = {{"Hero", 0},           {"Monster", 169},           {"Tip", 29},
+                        {"Hero_Upgrade", 0},   {"Online_Achievement", 44}, {"Title", 0},
+                        {"Map_Change", 99},    {"Skill_Des", 9},           {"Item", 3},
+                        {"SpecialMission", 0}, {"WorldBossMonster", 0},    {"Store_Buff", 9},
+                        {"PlayReward", 0}};
   for (const Case& c : cases) {
     tabletest::TableSet set = tabletest::TableSet::Fixtures();
     set.KeepRows(c.table, c.keep);
@@ -90,7 +91,8 @@ void ExpectOneErrorEach(const BadRows (&cases)[N]) {
 std::string MonsterRows(const std::string& kindOfRow7) {
   std::string rows;
   for (int r = 0; r < 170; ++r)
-    rows += std::to_string(r) + "," + (r == 7 ? kindOfRow7 : "0") + ",1,1,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,1,,,,,,,,0,0,0\n";
+    rows +=
+        std::to_string(r) + "," + (r == 7 ? kindOfRow7 : "0") + ",1,1,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,1,,,,,,,,0,0,0\n";
   return rows;
 }
 
@@ -123,7 +125,8 @@ TEST(DataTablesChecks, RowsTheRulesLookUpMustAllBeThere) {
     std::string rows = slot0Items;
     for (int slot = 1; slot < 4; ++slot)
       for (int item = 0; item < 5; ++item)
-        rows += "0," + std::to_string(slot) + "," + std::to_string(item) + "," + std::to_string(item) + ",1,p,0,1,0,n\n";
+        rows +=
+            "0," + std::to_string(slot) + "," + std::to_string(item) + "," + std::to_string(item) + ",1,p,0,1,0,n\n";
     return rows;
   };
   const auto skills = [](const std::string& skill0Rows) {
@@ -140,12 +143,14 @@ TEST(DataTablesChecks, RowsTheRulesLookUpMustAllBeThere) {
       {"Equipment", equipment(fiveGrades + "0,0,4,4,1,p,0,1,0,n\n0,0,4,4,1,p,0,1,0,n\n"), "slot 0: item 4 twice"},
       {"Equipment", equipment(fiveGrades + "0,0,6,4,1,p,0,1,0,n\n"), "slot 0: no item 4 between 3 and 6"},
       {"Equipment",
-       equipment("0,0,1,0,1,p,0,1,0,n\n0,0,2,1,1,p,0,1,0,n\n0,0,3,2,1,p,0,1,0,n\n0,0,4,3,1,p,0,1,0,n\n0,0,5,4,1,p,0,1,0,n\n"),
+       equipment(
+           "0,0,1,0,1,p,0,1,0,n\n0,0,2,1,1,p,0,1,0,n\n0,0,3,2,1,p,0,1,0,n\n0,0,4,3,1,p,0,1,0,n\n0,0,5,4,1,p,0,1,0,n\n"),
        "slot 0 has no item 0"},
       {"Skill_Upgrade", skills("0,0,1,1,1,1\n0,0,3,1,1,1\n"), "skill 0 has no row for level 2 of 1-3"},
       {"Skill_Upgrade", skills("0,0,0,1,1,1\n"), "skill 0 has no levels"},
       {"Skill_Upgrade", skills(""), "skill 0 has no levels"},
-      {"Fairy", "0,0,0,1,h,s,0\n1,1,0,1,a,s,0\n2,0,2,1,h,s,0\n", "row 2: nFairyIndex 2 where its family's fairy 1 belongs"},
+      {"Fairy", "0,0,0,1,h,s,0\n1,1,0,1,a,s,0\n2,0,2,1,h,s,0\n",
+       "row 2: nFairyIndex 2 where its family's fairy 1 belongs"},
       {"Fairy", "0,0,0,1,h,s,0\n", "no attacker fairy"},
       {"Fairy_Upgrade", "0,1,0,1,1,1\n1,1,0,3,1,1\n", "row 1: level 3 without level 2 of the same fairy"},
       {"Fairy_Upgrade", "0,1,0,0,1,1\n", "row 0: level 0 is below 1"},

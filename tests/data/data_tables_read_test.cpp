@@ -146,8 +146,7 @@ TEST(DataTablesRead, SkillStatesOnePerSkillRow) {
 TEST(DataTablesRead, AchievementSlotsOpenOnlyForChainsInOrder) {
   tabletest::TableSet set = tabletest::TableSet::Fixtures();
   // Chains 0, 1 and 3: when chain 3's first row is read only 2 slots exist, so it opens none.
-  set.SetRows("Achievement",
-              "0,0,0,0,1,10,a,b,5\n0,0,0,0,2,20,a,b,10\n0,1,1,1,1,10,c,d,7\n0,3,0,0,1,10,e,f,3\n");
+  set.SetRows("Achievement", "0,0,0,0,1,10,a,b,5\n0,0,0,0,2,20,a,b,10\n0,1,1,1,1,10,c,d,7\n0,3,0,0,1,10,e,f,3\n");
   DataTables t;
   const data::TableLoadResult r = t.LocalDataRead(set.Loader());
   EXPECT_EQ(t.vAchievementInfo.size(), 4u);
@@ -195,8 +194,7 @@ TEST(DataTablesRead, FairyLevelStatesOnePerRunOfTypeAndSkill) {
   };
   const Case cases[] = {
       // The remembered pair starts as (1, 0): a first run of (1, 0) opens no state.
-      {"0,1,0,1,10,100\n1,1,0,2,20,200\n2,1,1,1,15,150\n3,0,0,1,10,110\n4,0,1,1,30,300\n",
-       {{1, 1}, {0, 0}, {0, 1}}},
+      {"0,1,0,1,10,100\n1,1,0,2,20,200\n2,1,1,1,15,150\n3,0,0,1,10,110\n4,0,1,1,30,300\n", {{1, 1}, {0, 0}, {0, 1}}},
       {"0,0,0,1,10,100\n1,1,0,1,10,100\n2,1,0,2,10,100\n", {{0, 0}, {1, 0}}},
       // A pair that comes back after another opens a second state.
       {"0,0,2,1,1,1\n1,0,3,1,1,1\n2,0,2,2,1,1\n", {{0, 2}, {0, 3}, {0, 2}}},

@@ -41,10 +41,10 @@ struct SplitCase {
 };
 
 const SplitCase kSplits[] = {
-    {1, 1, 1.f, 1},          {50, 1, 50.f, 50},      {51, 2, 25.5f, 25},   {100, 2, 50.f, 50},
-    {101, 3, 101.f / 3, 33}, {130, 3, 130.f / 3, 43}, {150, 3, 50.f, 50},  {151, 4, 37.75f, 37},
-    {199, 4, 49.75f, 49},    {200, 3, 200.f / 3, 66}, {1000, 3, 1000.f / 3, 333},
-    {0, 0, 0.f, 0},          {-5, 0, 0.f, 0},
+    {1, 1, 1.f, 1},          {50, 1, 50.f, 50},       {51, 2, 25.5f, 25},         {100, 2, 50.f, 50},
+    {101, 3, 101.f / 3, 33}, {130, 3, 130.f / 3, 43}, {150, 3, 50.f, 50},         {151, 4, 37.75f, 37},
+    {199, 4, 49.75f, 49},    {200, 3, 200.f / 3, 66}, {1000, 3, 1000.f / 3, 333}, {0, 0, 0.f, 0},
+    {-5, 0, 0.f, 0},
 };
 
 TEST_F(CombatTest, CoinSplitFollowsTheFiftyGoldSteps) {
@@ -202,8 +202,8 @@ TEST_F(CombatTest, RunesDropOnlyInsideTheBlockOfTheFurthestWave) {
     int32_t wave;
     bool open;
   };
-  for (const Window w : {Window{20, false}, Window{21, true}, Window{25, true}, Window{30, true}, Window{31, false},
-                         Window{1, false}}) {
+  for (const Window w :
+       {Window{20, false}, Window{21, true}, Window{25, true}, Window{30, true}, Window{31, false}, Window{1, false}}) {
     SCOPED_TRACE(w.wave);
     dm->m_nNowWave = w.wave;
     EXPECT_EQ(dm->isCreatePossibleRune(), w.open);

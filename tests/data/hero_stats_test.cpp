@@ -19,16 +19,32 @@ TEST_F(HeroStatsTest, ValueOfEachStatByLevel) {
     int64_t value;
   };
   const Case cases[] = {
-      {HeroStatType::Att, 1, 20},         {HeroStatType::Att, 10, 128},        {HeroStatType::Hp, 1, 500},
-      {HeroStatType::Hp, 3, 1400},        {HeroStatType::Def, 1, 5},           {HeroStatType::Def, 2, 15},
+      {HeroStatType::Att, 1, 20},
+      {HeroStatType::Att, 10, 128},
+      {HeroStatType::Hp, 1, 500},
+      {HeroStatType::Hp, 3, 1400},
+      {HeroStatType::Def, 1, 5},
+      {HeroStatType::Def, 2, 15},
       // Every full ten levels add 2 % of the sword energy.
-      {HeroStatType::SwordAtt, 1, 10},    {HeroStatType::SwordAtt, 9, 34},     {HeroStatType::SwordAtt, 10, 38},
-      {HeroStatType::SwordAtt, 11, 41},   {HeroStatType::SwordAtt, 25, 86},    {HeroStatType::SwordAtt, 100, 369},
+      {HeroStatType::SwordAtt, 1, 10},
+      {HeroStatType::SwordAtt, 9, 34},
+      {HeroStatType::SwordAtt, 10, 38},
+      {HeroStatType::SwordAtt, 11, 41},
+      {HeroStatType::SwordAtt, 25, 86},
+      {HeroStatType::SwordAtt, 100, 369},
       // Every full fifteen levels add 1 % of the heal.
-      {HeroStatType::Heal, 1, 50},        {HeroStatType::Heal, 14, 180},       {HeroStatType::Heal, 15, 192},
-      {HeroStatType::Heal, 100, 1103},    {HeroStatType::CtPower, 1, 150},     {HeroStatType::CtPower, 2, 150},
-      {HeroStatType::CtPower, 4, 150},    {HeroStatType::CtPower, 11, 153},    {HeroStatType::CtPercent, 7, 5},
-      {HeroStatType::Dex, 7, 3},          {HeroStatType::AttSpeed, 7, 0},      {HeroStatType::AttCoolTime, 7, 0},
+      {HeroStatType::Heal, 1, 50},
+      {HeroStatType::Heal, 14, 180},
+      {HeroStatType::Heal, 15, 192},
+      {HeroStatType::Heal, 100, 1103},
+      {HeroStatType::CtPower, 1, 150},
+      {HeroStatType::CtPower, 2, 150},
+      {HeroStatType::CtPower, 4, 150},
+      {HeroStatType::CtPower, 11, 153},
+      {HeroStatType::CtPercent, 7, 5},
+      {HeroStatType::Dex, 7, 3},
+      {HeroStatType::AttSpeed, 7, 0},
+      {HeroStatType::AttCoolTime, 7, 0},
   };
   for (const Case& c : cases) {
     for (const HeroStatType levelled : data::kLevelledHeroStats) *dm->HeroStatLevel(levelled) = c.level;
@@ -46,11 +62,11 @@ TEST_F(HeroStatsTest, ValueAfterTheNextLevelAndTheTimedValues) {
     float timed;
   };
   const Case cases[] = {
-      {HeroStatType::Att, 1, 32.f, 0.f},          {HeroStatType::Hp, 2, 1400.f, 0.f},
-      {HeroStatType::SwordAtt, 9, 38.f, 34.f},    {HeroStatType::SwordAtt, 10, 41.f, 37.f},
-      {HeroStatType::Heal, 14, 192.f, 0.f},       {HeroStatType::CtPower, 1, 150.3f, 0.f},
-      {HeroStatType::AttSpeed, 1, 0.f, 1.5f},     {HeroStatType::AttCoolTime, 1, 0.f, 0.8f},
-      {HeroStatType::Dex, 1, 0.f, 0.f},           {HeroStatType::CtPercent, 1, 0.f, 0.f},
+      {HeroStatType::Att, 1, 32.f, 0.f},       {HeroStatType::Hp, 2, 1400.f, 0.f},
+      {HeroStatType::SwordAtt, 9, 38.f, 34.f}, {HeroStatType::SwordAtt, 10, 41.f, 37.f},
+      {HeroStatType::Heal, 14, 192.f, 0.f},    {HeroStatType::CtPower, 1, 150.3f, 0.f},
+      {HeroStatType::AttSpeed, 1, 0.f, 1.5f},  {HeroStatType::AttCoolTime, 1, 0.f, 0.8f},
+      {HeroStatType::Dex, 1, 0.f, 0.f},        {HeroStatType::CtPercent, 1, 0.f, 0.f},
   };
   for (const Case& c : cases) {
     for (const HeroStatType levelled : data::kLevelledHeroStats) *dm->HeroStatLevel(levelled) = c.level;
@@ -66,13 +82,25 @@ TEST_F(HeroStatsTest, GoldPriceOfTheNextLevel) {
     int32_t price;
   };
   const Case cases[] = {
-      {HeroStatType::Att, 1, 100},        {HeroStatType::Att, 5, 204},        {HeroStatType::SwordAtt, 2, 150},
-      {HeroStatType::Hp, 3, 142},         {HeroStatType::Def, 2, 144},        {HeroStatType::Heal, 2, 160},
-      {HeroStatType::CtPower, 1, 200},    {HeroStatType::CtPower, 2, 225},    {HeroStatType::CtPower, 3, 150},
-      {HeroStatType::CtPower, 4, 260},    {HeroStatType::CtPower, 5, 370},    {HeroStatType::CtPower, 175, 19070},
-      {HeroStatType::CtPower, 176, 19180}, {HeroStatType::CtPower, 675, 221275}, {HeroStatType::CtPower, 676, 221680},
-      {HeroStatType::CtPower, 1175, 773075}, {HeroStatType::CtPower, 1176, 774180},
-      {HeroStatType::AttSpeed, 1, 0},     {HeroStatType::Dex, 9, 0},
+      {HeroStatType::Att, 1, 100},
+      {HeroStatType::Att, 5, 204},
+      {HeroStatType::SwordAtt, 2, 150},
+      {HeroStatType::Hp, 3, 142},
+      {HeroStatType::Def, 2, 144},
+      {HeroStatType::Heal, 2, 160},
+      {HeroStatType::CtPower, 1, 200},
+      {HeroStatType::CtPower, 2, 225},
+      {HeroStatType::CtPower, 3, 150},
+      {HeroStatType::CtPower, 4, 260},
+      {HeroStatType::CtPower, 5, 370},
+      {HeroStatType::CtPower, 175, 19070},
+      {HeroStatType::CtPower, 176, 19180},
+      {HeroStatType::CtPower, 675, 221275},
+      {HeroStatType::CtPower, 676, 221680},
+      {HeroStatType::CtPower, 1175, 773075},
+      {HeroStatType::CtPower, 1176, 774180},
+      {HeroStatType::AttSpeed, 1, 0},
+      {HeroStatType::Dex, 9, 0},
   };
   for (const Case& c : cases) {
     // The same price from the level itself and from level 1 plus extra levels.
@@ -102,9 +130,9 @@ TEST_F(HeroStatsTest, LevelsAnAmountOfGoldBuys) {
     int32_t levels;
   };
   // Att costs 100, then 126, then 152.
-  const Case cases[] = {{HeroStatType::Att, 100, 1},  {HeroStatType::Att, 99, 0},  {HeroStatType::Att, 0, 0},
-                        {HeroStatType::Att, -5, 0},   {HeroStatType::Att, 225, 1}, {HeroStatType::Att, 226, 2},
-                        {HeroStatType::Att, 378, 3},  {HeroStatType::AttSpeed, 1000, 0}};
+  const Case cases[] = {{HeroStatType::Att, 100, 1}, {HeroStatType::Att, 99, 0},       {HeroStatType::Att, 0, 0},
+                        {HeroStatType::Att, -5, 0},  {HeroStatType::Att, 225, 1},      {HeroStatType::Att, 226, 2},
+                        {HeroStatType::Att, 378, 3}, {HeroStatType::AttSpeed, 1000, 0}};
   for (const Case& c : cases)
     EXPECT_EQ(dm->GetHowManyStatUpgradeToGold(c.type, c.gold), c.levels) << ToInt(c.type) << " " << c.gold;
 }
@@ -195,8 +223,8 @@ TEST_F(HeroStatsTest, EquipmentBonusOfTheHeldItem) {
     int32_t held;
     float bonus;
   };
-  const Case cases[] = {{EquipmentType::Weapon, 0, 0.1f}, {EquipmentType::Weapon, 1, 0.2f},
-                        {EquipmentType::Shield, 1, 0.2f}, {EquipmentType::Helmet, 0, 0.01f},
+  const Case cases[] = {{EquipmentType::Weapon, 0, 0.1f},  {EquipmentType::Weapon, 1, 0.2f},
+                        {EquipmentType::Shield, 1, 0.2f},  {EquipmentType::Helmet, 0, 0.01f},
                         {EquipmentType::Helmet, 1, 0.02f}, {EquipmentType::Armor, 5, 0.f}};
   for (const Case& c : cases) {
     dm->m_vEquipStorage[c.slot] = c.held;

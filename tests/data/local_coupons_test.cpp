@@ -85,7 +85,8 @@ TEST_F(LocalCoupons, ACodeIsUsedOnceAndTheUseIsSaved) {
 
 TEST_F(LocalCoupons, HashOfTheCouponFile) {
   EXPECT_EQ(dm->getCouponDataHashData(), "");
-  ASSERT_TRUE(engine::Files::WriteAllText(engine::JoinPath(engine::Files::TemporaryCachePath(), "SaveData2.Data"), "abc"));
+  ASSERT_TRUE(
+      engine::Files::WriteAllText(engine::JoinPath(engine::Files::TemporaryCachePath(), "SaveData2.Data"), "abc"));
   EXPECT_EQ(dm->getCouponDataHashData(), "900150983cd24fb0d6963f7d28e17f72");
 }
 

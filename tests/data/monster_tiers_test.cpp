@@ -73,8 +73,7 @@ TEST_F(MonsterTiersTest, SeveralTiersAtOnceEqualOneTierAtATime) {
     EXPECT_EQ(dm->vMonsterStat[n].nDropItemCount, stepwise[n].nDropItemCount) << n;
     EXPECT_EQ(dm->vMonsterStat[n].nGoldMax, stepwise[n].nGoldMax) << n;
   }
-  EXPECT_EQ(dm->vMonsterStat[340].nHp,
-            static_cast<int64_t>(static_cast<float>(dm->vMonsterStat[339].nHp) * 1.05f));
+  EXPECT_EQ(dm->vMonsterStat[340].nHp, static_cast<int64_t>(static_cast<float>(dm->vMonsterStat[339].nHp) * 1.05f));
 }
 
 TEST_F(MonsterTiersTest, AttackOfTheNextRowByPositionInItsRunOf17) {

@@ -10,16 +10,32 @@ using DefineEnum::MoveMethod;
 namespace {
 
 void ExpectInitValues(const OrvStatus& s) {
-  const double numbers[] = {
-      static_cast<double>(s.HpLevel()), static_cast<double>(s.HP()),
-      static_cast<double>(s.HPMax()), s.MP(), static_cast<double>(s.Coin()), s.CoolTime(),
-      s.NowCoolTime(), static_cast<double>(s.AttLevel()), static_cast<double>(s.Att()),
-      s.SwordEnergyAtt(), s.AttSpeed(), static_cast<double>(s.DefLevel()), s.Def(),
-      s.MoveSpeed(), s.MoveTimeSpeed(), static_cast<double>(s.CriticalLevel()), s.Critical(),
-      s.CriticalPercent(), s.Dex(), static_cast<double>(s.DropItemIndex()),
-      static_cast<double>(s.DropItemCount()), s.DropItemPercent(),
-      static_cast<double>(s.DropGoldMin()), static_cast<double>(s.DropGoldMax()),
-      static_cast<double>(s.RecoveryLevel()), s.Recovery()};
+  const double numbers[] = {static_cast<double>(s.HpLevel()),
+                            static_cast<double>(s.HP()),
+                            static_cast<double>(s.HPMax()),
+                            s.MP(),
+                            static_cast<double>(s.Coin()),
+                            s.CoolTime(),
+                            s.NowCoolTime(),
+                            static_cast<double>(s.AttLevel()),
+                            static_cast<double>(s.Att()),
+                            s.SwordEnergyAtt(),
+                            s.AttSpeed(),
+                            static_cast<double>(s.DefLevel()),
+                            s.Def(),
+                            s.MoveSpeed(),
+                            s.MoveTimeSpeed(),
+                            static_cast<double>(s.CriticalLevel()),
+                            s.Critical(),
+                            s.CriticalPercent(),
+                            s.Dex(),
+                            static_cast<double>(s.DropItemIndex()),
+                            static_cast<double>(s.DropItemCount()),
+                            s.DropItemPercent(),
+                            static_cast<double>(s.DropGoldMin()),
+                            static_cast<double>(s.DropGoldMax()),
+                            static_cast<double>(s.RecoveryLevel()),
+                            s.Recovery()};
   for (std::size_t i = 0; i < std::size(numbers); ++i) EXPECT_EQ(numbers[i], 0.0) << "number #" << i;
   EXPECT_FALSE(s.CoolStop());
   EXPECT_FALSE(s.CoolTimeComplete());

@@ -111,8 +111,11 @@ TEST_F(PoolsTest, StreamsSplitIntoEqualSharesAndARemainderCoin) {
     float share;
     float remainder;  // 0: no remainder coin
   };
-  const Case cases[] = {{7, 10, 0.7f, 7.f}, {1000, 7, 1000.f / 7.f, 6.f}, {999, 5, 199.8f, 4.f},
-                        {10001, 10, 1000.1f, 1.f}, {0, 10, 0.f, 0.f}};
+  const Case cases[] = {{7, 10, 0.7f, 7.f},
+                        {1000, 7, 1000.f / 7.f, 6.f},
+                        {999, 5, 199.8f, 4.f},
+                        {10001, 10, 1000.1f, 1.f},
+                        {0, 10, 0.f, 0.f}};
   engine::GameObject* button = engine::GameObject::Create("RewardButton");
   button->SetPosition({0.25f, -0.5f, 0.f});
   for (const Case& c : cases) {

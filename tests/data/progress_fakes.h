@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "combat_fakes.h"
 #include "data/data_manager.h"
 #include "data/ports/progress_ports.h"
 #include "engine/core/object.h"
-#include "combat_fakes.h"
 #include "stats_fakes.h"
 
 namespace dmtest {

@@ -103,10 +103,10 @@ TEST_F(RuneTest, TheLotteryDrawsByWeight) {
   };
   const auto& lottery = CommonHeader::FreeMagicLottery;  // 9000, 950, 40, 9, 1
   const std::vector<int32_t> freeStones(lottery.begin(), lottery.end());
-  for (const Case& c : {Case{freeStones, 0, 0}, Case{freeStones, 8999, 0}, Case{freeStones, 9000, 1},
-                        Case{freeStones, 9949, 1}, Case{freeStones, 9950, 2}, Case{freeStones, 9990, 3},
-                        Case{freeStones, 9999, 4}, Case{{0, 0, 5}, 0, 2}, Case{{0, 0, 5}, 4, 2},
-                        Case{{-5, 3}, 0, 1}, Case{{0, 0}, 0, 0}, Case{{}, 0, 0}}) {
+  for (const Case& c :
+       {Case{freeStones, 0, 0}, Case{freeStones, 8999, 0}, Case{freeStones, 9000, 1}, Case{freeStones, 9949, 1},
+        Case{freeStones, 9950, 2}, Case{freeStones, 9990, 3}, Case{freeStones, 9999, 4}, Case{{0, 0, 5}, 0, 2},
+        Case{{0, 0, 5}, 4, 2}, Case{{-5, 3}, 0, 1}, Case{{0, 0}, 0, 0}, Case{{}, 0, 0}}) {
     engine::Random::Instance().ClearScript();
     engine::Random::Instance().ScriptInts({c.roll});
     EXPECT_EQ(dm->GetLottery(c.weights), c.index) << "roll " << c.roll;

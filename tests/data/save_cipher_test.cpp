@@ -23,12 +23,16 @@ using Bytes = std::vector<std::uint8_t>;
 // Reference vectors. Regenerate with `python3 tests/data/cipher_vectors.py` (hashlib for
 // the derivation, the openssl command line for the ciphers) and paste its output here.
 // password "abcd1234", plaintext "hello"
-constexpr char kStream1[] = "ed4daa16ec440b2b512df9628bd2470f73beb349a9941ce7ccae3bf67f6f9f5b0bf57e52d56c1b6fecce7f509c7c95a234c51ae608001cb9a5571fe1";
+constexpr char kStream1[] =
+    "ed4daa16ec440b2b512df9628bd2470f73beb349a9941ce7ccae3bf67f6f9f5b0bf57e52d56c1b6fecce7f509c7c95a234c51ae608001cb9a5"
+    "571fe1";
 constexpr char kKey1[] = "ed4daa16ec440b2b512df9628bd2470f73beb349a9941ce7ccae3bf67f6f9f5b";
 constexpr char kIv1[] = "0bf57e52d56c1b6fecce7f509c7c95a2";
 constexpr char kAes1[] = "693b591fb4b3e15a1f30ecfebdde81a6";
 // password "pqrstuvwxy", plaintext "Quillbarrow save 715"
-constexpr char kStream2[] = "c9da33760c5d5f3e8805809340d2ee8c2b97926d65d2574252e39274af46658ef03beeda4a01b7740fbb2d41c02be3ec4c754d48b2f0993032fc9e46";
+constexpr char kStream2[] =
+    "c9da33760c5d5f3e8805809340d2ee8c2b97926d65d2574252e39274af46658ef03beeda4a01b7740fbb2d41c02be3ec4c754d48b2f0993032"
+    "fc9e46";
 constexpr char kKey2[] = "c9da33760c5d5f3e8805809340d2ee8c2b97926d65d2574252e39274af46658e";
 constexpr char kIv2[] = "f03beeda4a01b7740fbb2d41c02be3ec";
 constexpr char kAes2[] = "6725bdb17da238ff95128d7871698adbcd9f9d19915d6ba710c14e510dba05a8";
@@ -168,9 +172,8 @@ TEST(SaveCipher, SecondPairRoundTripsAndRefusesOtherPassword) {
 class SaveCipherFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_dir = std::filesystem::temp_directory_path() /
-            ("qb_save_cipher_" + std::to_string(::getpid()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    m_dir = std::filesystem::temp_directory_path() / ("qb_save_cipher_" + std::to_string(::getpid()) + "_" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(m_dir);
     std::filesystem::create_directories(m_dir);
   }

@@ -45,8 +45,8 @@ Layout Reference(const SaveRecord& r) {
                     r.m_nTreasureBoxGetCount, r.m_nEquipmentUpgradeCount, r.m_nWatchAdCount, r.m_nMonsterKillScore})
     o.I32(v);
   o.I32(r.m_nLastPlayWave);
-  for (int32_t v : {r.m_nHeroAttLevel, r.m_nHeroSwordLevel, r.m_nHeroHpLevel, r.m_nHeroDefLevel,
-                    r.m_nHeroCriticalLevel, r.m_nHeroRecoveryLevel})
+  for (int32_t v : {r.m_nHeroAttLevel, r.m_nHeroSwordLevel, r.m_nHeroHpLevel, r.m_nHeroDefLevel, r.m_nHeroCriticalLevel,
+                    r.m_nHeroRecoveryLevel})
     o.I32(v);
   o.I32(r.TotalPlayTime);
   o.B(r.m_bBGMFlag), o.B(r.m_bSoundFlag), o.B(r.m_bPushNotificationFlag);
@@ -60,7 +60,8 @@ Layout Reference(const SaveRecord& r) {
         o.B(a.bCompleteFlag);
   o.Mark("m_vStoryData");
   o.N(r.m_vStoryData.size());
-  for (const auto& s : r.m_vStoryData) o.I32(s.nIndex), o.I32(s.nWantedNowCount), o.B(s.bCompleteFlag), o.B(s.bStoryScenePlayFlag);
+  for (const auto& s : r.m_vStoryData)
+    o.I32(s.nIndex), o.I32(s.nWantedNowCount), o.B(s.bCompleteFlag), o.B(s.bStoryScenePlayFlag);
   o.N(r.m_vMonsterDeathCountData.size());
   for (int32_t v : r.m_vMonsterDeathCountData) o.I32(v);
   o.N(r.m_vHeroSkillData.size());
@@ -179,9 +180,10 @@ TEST(SaveCodec, ReadsFilesWithoutTrailerAndRefusesOtherTrailingBytes) {
     Bytes bytes;
     bool loads;
   };
-  for (const Case& c : {Case{"older writer, no trailer", body, true}, Case{"zero fill after the last field", zeroFill, true},
-                        Case{"a stray byte", junk, false}, Case{"trailer does not match", wrongDigest, false},
-                        Case{"bytes after the trailer", trailerThenMore, false}}) {
+  for (const Case& c :
+       {Case{"older writer, no trailer", body, true}, Case{"zero fill after the last field", zeroFill, true},
+        Case{"a stray byte", junk, false}, Case{"trailer does not match", wrongDigest, false},
+        Case{"bytes after the trailer", trailerThenMore, false}}) {
     std::string error;
     const std::optional<SaveRecord> back = data::Deserialize(c.bytes, &error);
     EXPECT_EQ(back.has_value(), c.loads) << c.name << ": " << error;

@@ -33,8 +33,8 @@ class StressChild {
     // guards against power loss) only slows the loop.
     std::string tool = QB_SAVETOOL, command = "stress", fromOption = "--from", fromText = std::to_string(from);
     std::string rootText = root, noSync = "--no-sync";
-    char* argv[] = {tool.data(),     command.data(),  rootText.data(), fromOption.data(),
-                    fromText.data(), noSync.data(),   nullptr};
+    char* argv[] = {tool.data(),     command.data(), rootText.data(), fromOption.data(),
+                    fromText.data(), noSync.data(),  nullptr};
     if (posix_spawn(&m_pid, tool.c_str(), &actions, nullptr, argv, environ) != 0) m_pid = -1;
     posix_spawn_file_actions_destroy(&actions);
     ::close(fds[1]);
@@ -59,8 +59,7 @@ class StressChild {
     int status = 0;
     ::waitpid(m_pid, &status, 0);
     m_pid = -1;
-    while (ReadSome()) {
-    }
+    while (ReadSome()) {}
   }
   // The last number reported, or -1.
   int64_t last() const { return m_last; }

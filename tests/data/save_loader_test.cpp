@@ -77,11 +77,21 @@ TEST_F(SaveLoader, FallsBackThroughEveryCopyAndSetsBadOnesAside) {
        3,
        {}},
       {"backup start with only the backup", true, {{"Back", SampleSave(3)}}, SaveSource::PeriodicBackup, 3, {}},
-      {"backup start, damaged backup", true, {{"Data", SampleSave(1)}, {"Back", Damaged(3)}}, SaveSource::Current, 1, {"Back"}},
+      {"backup start, damaged backup",
+       true,
+       {{"Data", SampleSave(1)}, {"Back", Damaged(3)}},
+       SaveSource::Current,
+       1,
+       {"Back"}},
       {"only the external copy", false, {{"External", SampleSave(4)}}, SaveSource::External, 4, {}},
       {"damaged external copy", false, {{"External", Damaged(4)}}, SaveSource::NewGame, -1, {}},
       {"only the older format", false, {{"Real", OlderSave(5)}}, SaveSource::Older, 5, {}},
-      {"damaged current and the older format", false, {{"Data", Damaged(1)}, {"Real", OlderSave(5)}}, SaveSource::Older, 5, {"Data"}},
+      {"damaged current and the older format",
+       false,
+       {{"Data", Damaged(1)}, {"Real", OlderSave(5)}},
+       SaveSource::Older,
+       5,
+       {"Data"}},
       {"damaged older format", false, {{"Real", Damaged(5)}}, SaveSource::NewGame, -1, {}},
   };
   for (const Case& c : cases) {
@@ -126,8 +136,7 @@ TEST_F(SaveLoader, FallsBackThroughEveryCopyAndSetsBadOnesAside) {
       EXPECT_EQ(Read(Path("Data")), c.files.at("External"));  // imported into the data folder
     }
     // A failed current-format copy is logged in the game's words; a failed older file so.
-    const bool currentFailed =
-        !c.setAside.empty() || (c.files.count("External") && c.source != SaveSource::External);
+    const bool currentFailed = !c.setAside.empty() || (c.files.count("External") && c.source != SaveSource::External);
     EXPECT_EQ(logged.find("razedevaVovav ") == 0 && logged.find(" : Create file was fail") != std::string::npos,
               currentFailed)
         << logged;
@@ -167,38 +176,38 @@ TEST_F(SaveLoader, StartUpLoadTellsWhatItRestoredAndWhatItSetAside) {
   };
   const engine::log::Level before = engine::log::GetLevel();
   for (const engine::log::Level level : {engine::log::Level::Error, engine::log::Level::Info})
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name + std::string(level == engine::log::Level::Info ? ", log at info" : ", quiet log"));
-    engine::log::SetLevel(level);
-    std::filesystem::remove_all(root);
-    Files::SetDataRoot(root.string());
-    for (const auto& [key, bytes] : c.files) Write(Path(key), bytes);
-    state = {};
-    logged.clear();
-    std::string told = c.told;
-    for (size_t at; (at = told.find("<data>/")) != std::string::npos;)
-      told.replace(at, 7, engine::JoinPath(data::SaveFolder(), ""));
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name + std::string(level == engine::log::Level::Info ? ", log at info" : ", quiet log"));
+      engine::log::SetLevel(level);
+      std::filesystem::remove_all(root);
+      Files::SetDataRoot(root.string());
+      for (const auto& [key, bytes] : c.files) Write(Path(key), bytes);
+      state = {};
+      logged.clear();
+      std::string told = c.told;
+      for (size_t at; (at = told.find("<data>/")) != std::string::npos;)
+        told.replace(at, 7, engine::JoinPath(data::SaveFolder(), ""));
 
-    testing::internal::CaptureStderr();
-    const data::StartupLoadReport report = Load();
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(data::DescribeStartupLoad(report), told);
-    if (told.empty()) {
-      EXPECT_EQ(logged, "");
-    } else {
-      EXPECT_NE(logged.find(told + "\n"), std::string::npos) << logged;
-    }
-    // stderr gets the line once, and only when something was set aside.
-    const size_t first = err.find(told);
-    if (report.vSetAside.empty() || told.empty()) {
-      if (level == engine::log::Level::Error) {
-        EXPECT_EQ(err, "");
+      testing::internal::CaptureStderr();
+      const data::StartupLoadReport report = Load();
+      const std::string err = testing::internal::GetCapturedStderr();
+      EXPECT_EQ(data::DescribeStartupLoad(report), told);
+      if (told.empty()) {
+        EXPECT_EQ(logged, "");
+      } else {
+        EXPECT_NE(logged.find(told + "\n"), std::string::npos) << logged;
       }
-    } else {
-      ASSERT_NE(first, std::string::npos) << err;
-      EXPECT_EQ(err.find(told, first + 1), std::string::npos) << err;
+      // stderr gets the line once, and only when something was set aside.
+      const size_t first = err.find(told);
+      if (report.vSetAside.empty() || told.empty()) {
+        if (level == engine::log::Level::Error) {
+          EXPECT_EQ(err, "");
+        }
+      } else {
+        ASSERT_NE(first, std::string::npos) << err;
+        EXPECT_EQ(err.find(told, first + 1), std::string::npos) << err;
+      }
     }
-  }
   engine::log::SetLevel(before);
 }
 
@@ -208,12 +217,12 @@ TEST_F(SaveLoader, ARecordThatDoesNotFitTheStateIsRefusedWhole) {
     void (*spoil)(data::SaveRecord&);
     const char* reason;
   };
-  for (const Case& c : {Case{"more fairies than the game has", [](data::SaveRecord& r) { r.vHealerFairyInfo.assign(6, 0); },
-                             "vHealerFairyInfo"},
-                        Case{"an unknown fairy state", [](data::SaveRecord& r) { r.vAttackerFairyInfo[0] = 3; },
-                             "vAttackerFairyInfo"},
-                        Case{"an unknown skill state", [](data::SaveRecord& r) { r.vSkillUsedInfo[9].eNowUsedState = -1; },
-                             "vSkillUsedInfo"}}) {
+  for (const Case& c :
+       {Case{"more fairies than the game has", [](data::SaveRecord& r) { r.vHealerFairyInfo.assign(6, 0); },
+             "vHealerFairyInfo"},
+        Case{"an unknown fairy state", [](data::SaveRecord& r) { r.vAttackerFairyInfo[0] = 3; }, "vAttackerFairyInfo"},
+        Case{"an unknown skill state", [](data::SaveRecord& r) { r.vSkillUsedInfo[9].eNowUsedState = -1; },
+             "vSkillUsedInfo"}}) {
     SCOPED_TRACE(c.name);
     std::filesystem::remove_all(root);
     data::SaveRecord spoiled = savetool::SampleRecord(1);
@@ -221,7 +230,8 @@ TEST_F(SaveLoader, ARecordThatDoesNotFitTheStateIsRefusedWhole) {
     Write(Path("Data"), qbtest::Enciphered(spoiled));
     Write(Path("Data_Back"), SampleSave(2));
     state = {};
-    state.limits = {.vAttackerFairyInfo = 10, .vHealerFairyInfo = 5, .vHudleRewardData = 100, .vOnlineAchievementInfo = 100};
+    state.limits = {
+        .vAttackerFairyInfo = 10, .vHealerFairyInfo = 5, .vHudleRewardData = 100, .vOnlineAchievementInfo = 100};
     logged.clear();
     const data::StartupLoadReport report = Load();
     EXPECT_EQ(report.eSource, SaveSource::KeptPrevious);

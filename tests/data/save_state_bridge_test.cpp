@@ -154,8 +154,7 @@ TEST_F(SaveGameTest, EachReaderRestoresByItsRules) {
          EXPECT_EQ(d.vFairyLevelInfo[1]->nFairyNowLevel, 5);
          EXPECT_EQ(d.vFairyLevelInfo[0]->nFairyNowLevel, 1);
        }},
-      {"a cloud load keeps the stones held and the advertisement waits, takes the purchase flag",
-       SaveApplyMode::Cloud,
+      {"a cloud load keeps the stones held and the advertisement waits, takes the purchase flag", SaveApplyMode::Cloud,
        [](DataManager& d, SaveRecord& r) {
          d.m_nMagicStone = 120;
          d.AdLimitTimeDate[0] = data::DateTime{5};

@@ -77,7 +77,6 @@ class TempDataRoot {
 
 class SaveFolderTest : public ::testing::Test {
  protected:
-
   static std::string P(const char* name) { return data::SavePath(name); }
   static std::optional<Bytes> Read(const std::string& path) {
     if (!engine::Files::Exists(path)) return std::nullopt;

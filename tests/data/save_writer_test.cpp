@@ -30,10 +30,11 @@ TEST_F(SaveWriter, GuardsDropTheRequestWithoutEffect) {
     data::SaveBookkeeping flags = c.flags;
     flags.SaveBackupDataCount = 3;
     bool captured = false;
-    EXPECT_EQ(data::SaveDataFile(flags, [&] {
-                captured = true;
-                return data::SaveRecord{};
-              }),
+    EXPECT_EQ(data::SaveDataFile(flags,
+                                 [&] {
+                                   captured = true;
+                                   return data::SaveRecord{};
+                                 }),
               SaveOutcome::Skipped)
         << c.name;
     EXPECT_FALSE(captured) << c.name;

@@ -58,7 +58,7 @@ TEST_F(SkillTest, UnlocksAtExactlyItsUnlockCountNotOneBelow) {
 
 TEST_F(SkillTest, AStatRaiseThatUnlocksTwoSkillsRefreshesTheButtonsTwice) {
   std::array<std::pair<int, int>, 10> unlocks;
-  unlocks.fill({3, 99});            // defence 99
+  unlocks.fill({3, 99});             // defence 99
   unlocks[2] = unlocks[7] = {0, 2};  // attack 2
   unlocks[4] = {6, 0};               // an unknown stat never unlocks
   tables.SetRows("Skill_Des", SkillDesRows(unlocks));

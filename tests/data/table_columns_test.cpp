@@ -46,7 +46,7 @@ TEST(TableColumns, TheSchemaNamesAndTypesEveryColumnInOrder) {
   const data::TableSchema schema = FixtureSchema();
   ASSERT_EQ(schema.columns.size(), 6u);
   const std::vector<std::pair<std::string, data::ColumnType>> expected = {
-      {"nIndex", data::ColumnType::Int}, {"eKind", data::ColumnType::Int},   {"nHp", data::ColumnType::Int},
+      {"nIndex", data::ColumnType::Int},  {"eKind", data::ColumnType::Int},   {"nHp", data::ColumnType::Int},
       {"fSpeed", data::ColumnType::Frac}, {"strName", data::ColumnType::Str}, {"nExtra", data::ColumnType::Int}};
   for (size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(schema.columns[i].name, expected[i].first) << i;
@@ -84,8 +84,8 @@ TEST(TableColumns, TheAddedColumnGoesFromTheSourceThroughTheCompilerIntoTheRecor
   EXPECT_EQ(rows[1].nExtra, -3);
 
   // A source written before the column was added no longer fits, and says where.
-  const data::TableBytesResult old = data::CompileTableCsv(schema, "nIndex,eKind,nHp,fSpeed,strName\n0,0,1,1,A\n",
-                                                           "Fixture.csv");
+  const data::TableBytesResult old =
+      data::CompileTableCsv(schema, "nIndex,eKind,nHp,fSpeed,strName\n0,0,1,1,A\n", "Fixture.csv");
   EXPECT_FALSE(old.ok);
   EXPECT_NE(old.error.find("Fixture.csv"), std::string::npos) << old.error;
 }

@@ -16,8 +16,8 @@
 
 namespace {
 
-using DefineEnum::OrvCountryCode;
 using data::TextTable;
+using DefineEnum::OrvCountryCode;
 namespace fs = std::filesystem;
 
 const fs::path kSourceRoot = QB_SOURCE_ROOT;
@@ -74,10 +74,11 @@ TEST(TextKeys, EveryKeyTheCodeAsksForIsInTheTable) {
       if (!HasKey(use.strKey)) missing.push_back(use.strKey + " (" + use.strWhere + ")");
       continue;
     }
-    const bool known = std::any_of(families.begin(), families.end(),
-                                   [&](const KeyFamily& f) { return f.strPrefix == use.strKey; });
+    const bool known =
+        std::any_of(families.begin(), families.end(), [&](const KeyFamily& f) { return f.strPrefix == use.strKey; });
     if (!known)
-      missing.push_back(use.strKey + "... (" + use.strWhere + "): keys built from this prefix; add its names to KeyFamilies()");
+      missing.push_back(use.strKey + "... (" + use.strWhere +
+                        "): keys built from this prefix; add its names to KeyFamilies()");
   }
   for (const KeyFamily& f : families)
     for (const std::string& name : f.vNames)
@@ -241,8 +242,7 @@ TEST(TextKeyScan, FindsLookedUpAndMarkedKeysAndPassesOverTheRest) {
   std::vector<std::string> found;
   for (const texttest::TextKeyUse& u : uses) found.push_back(u.strKey + (u.bPrefix ? "+" : "") + "@" + u.strWhere);
   const std::vector<std::string> expected = {"Common_Okay@f.cpp:3", "Common_Close@f.cpp:5",
-                                             "MonsterSkillText_+@f.cpp:9", "BossLockText@f.cpp:10",
-                                             "Gold@f.cpp:16"};
+                                             "MonsterSkillText_+@f.cpp:9", "BossLockText@f.cpp:10", "Gold@f.cpp:16"};
   EXPECT_EQ(found, expected);
 }
 

@@ -6,8 +6,8 @@
 
 namespace {
 
-using DefineEnum::OrvCountryCode;
 using data::TextTable;
+using DefineEnum::OrvCountryCode;
 
 TextTable ReadOk(const tabletest::TableSet& set) {
   TextTable texts;
@@ -19,8 +19,8 @@ TextTable ReadOk(const tabletest::TableSet& set) {
 TEST(TextTable, EachLanguageGetsItsOwnText) {
   const TextTable texts = ReadOk(tabletest::TableSet::Fixtures());
   const std::pair<OrvCountryCode, const char*> cases[] = {
-      {OrvCountryCode::KR, "완료"},      {OrvCountryCode::US, "Complete"}, {OrvCountryCode::ES, "Completado"},
-      {OrvCountryCode::JP, "完了"},      {OrvCountryCode::FR, "Terminé"},  {OrvCountryCode::CN, "完成"},
+      {OrvCountryCode::KR, "완료"}, {OrvCountryCode::US, "Complete"}, {OrvCountryCode::ES, "Completado"},
+      {OrvCountryCode::JP, "完了"}, {OrvCountryCode::FR, "Terminé"},  {OrvCountryCode::CN, "完成"},
       {OrvCountryCode::TW, "完成"},
   };
   for (const auto& [code, text] : cases) {

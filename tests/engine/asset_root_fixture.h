@@ -16,8 +16,8 @@ class AssetRootTest : public ::testing::Test {
  public:
   void SetUp() override {
     m_previous = engine::Resources::Root();
-    root = std::filesystem::temp_directory_path() /
-           ("qb_assets_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root = std::filesystem::temp_directory_path() / ("qb_assets_" + std::to_string(::getpid()) + "_" +
+                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root);
     engine::Resources::SetRoot(root.string());
@@ -30,7 +30,8 @@ class AssetRootTest : public ::testing::Test {
   std::string WriteAsset(const std::string& path, const std::vector<uint8_t>& bytes) {
     const auto file = root / path;
     std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return file.string();
   }
 

@@ -60,12 +60,20 @@ TEST_F(AudioTest, RecorderShowsAScriptedSequence) {
   music->Stop();
 
   EXPECT_EQ(rec->CallStrings(), (Strings{
-                                    "open 0", "clip 0 Sound/title", "loop 0 on", "volume 0 0.30",
+                                    "open 0",
+                                    "clip 0 Sound/title",
+                                    "loop 0 on",
+                                    "volume 0 0.30",
                                     "play 0 Sound/title vol=0.30 pitch=1.00 loop",
-                                    "open 1", "clip 1 sound/item_get", "volume 1 0.60", "pitch 1 0.96",
+                                    "open 1",
+                                    "clip 1 sound/item_get",
+                                    "volume 1 0.60",
+                                    "pitch 1 0.96",
                                     "play 1 sound/item_get vol=0.60 pitch=0.96 once",
                                     "play 1 sound/item_get vol=0.60 pitch=0.96 once",
-                                    "stop 1", "volume 0 1.00", "stop 0",
+                                    "stop 1",
+                                    "volume 0 1.00",
+                                    "stop 0",
                                 }));
 }
 

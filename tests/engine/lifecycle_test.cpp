@@ -96,8 +96,8 @@ TEST_F(LifecycleTest, OrderForActiveInactiveAndCreatedDuringUpdate) {
 TEST_F(LifecycleTest, CreatedDuringUpdateWaitsForNextFrameAndAwakesAtOnce) {
   engine::GameObject::Create("p")->AddComponent<Recorder>("p")->spawnInUpdate = true;
   Frames(1);
-  const std::vector<std::string> expected = {"p.Awake",        "p.OnEnable",  "p.Start", "p.Update",
-                                             "late.Awake",     "late.OnEnable", "p.LateUpdate"};
+  const std::vector<std::string> expected = {"p.Awake",    "p.OnEnable",    "p.Start",     "p.Update",
+                                             "late.Awake", "late.OnEnable", "p.LateUpdate"};
   EXPECT_EQ(log, expected);
 }
 

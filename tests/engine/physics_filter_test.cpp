@@ -109,8 +109,8 @@ class LaneTest : public PhysicsTest {
   void SetUp() override {
     PhysicsTest::SetUp();
     for (int i = 0; i < 5; ++i)
-      grounds.push_back(Box("ground" + std::to_string(i + 1), {0, -0.1f * static_cast<float>(i)}, {2, 0.02f}, false,
-                            std::nullopt));
+      grounds.push_back(
+          Box("ground" + std::to_string(i + 1), {0, -0.1f * static_cast<float>(i)}, {2, 0.02f}, false, std::nullopt));
   }
   // A coin that collides only with the ground of its lane (1 to 5).
   void KeepToLane(GameObject* coin, int lane) {

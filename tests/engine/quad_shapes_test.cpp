@@ -49,7 +49,8 @@ TEST(FillFan, ShowsTheAmountFromTheRightSide) {
 }
 
 TEST(FillFan, EndsAndOddAmounts) {
-  for (FillDirection f : {FillDirection::None, FillDirection::Horizontal, FillDirection::Radial90, FillDirection::Radial360}) {
+  for (FillDirection f :
+       {FillDirection::None, FillDirection::Horizontal, FillDirection::Radial90, FillDirection::Radial360}) {
     EXPECT_TRUE(engine::FillFan(f, 0, false).empty());
     EXPECT_TRUE(engine::FillFan(f, -1, false).empty());
     EXPECT_TRUE(engine::FillFan(f, std::nanf(""), false).empty());
@@ -65,7 +66,8 @@ TEST(FillFan, EndsAndOddAmounts) {
     const auto fan = engine::FillFan(FillDirection::Radial360, a, false);
     for (size_t i = 1; i < fan.size(); ++i) {
       const Vec2 p = fan[i];
-      const bool onEdge = std::fabs(p.x) < 1e-5f || std::fabs(p.x - 1) < 1e-5f || std::fabs(p.y) < 1e-5f || std::fabs(p.y - 1) < 1e-5f;
+      const bool onEdge =
+          std::fabs(p.x) < 1e-5f || std::fabs(p.x - 1) < 1e-5f || std::fabs(p.y) < 1e-5f || std::fabs(p.y - 1) < 1e-5f;
       EXPECT_TRUE(onEdge) << a << " point " << i;
     }
     const float area = engine::FanArea(fan);

@@ -36,11 +36,14 @@ struct Rgb {
   int r = 0, g = 0, b = 0;
   bool Near(Color c, int tolerance = 4) const {
     const auto ch = [](float v) { return static_cast<int>(std::lround(v * 255)); };
-    return std::abs(r - ch(c.r)) <= tolerance && std::abs(g - ch(c.g)) <= tolerance && std::abs(b - ch(c.b)) <= tolerance;
+    return std::abs(r - ch(c.r)) <= tolerance && std::abs(g - ch(c.g)) <= tolerance &&
+           std::abs(b - ch(c.b)) <= tolerance;
   }
 };
 
-std::ostream& operator<<(std::ostream& os, const Rgb& c) { return os << "rgb(" << c.r << "," << c.g << "," << c.b << ")"; }
+std::ostream& operator<<(std::ostream& os, const Rgb& c) {
+  return os << "rgb(" << c.r << "," << c.g << "," << c.b << ")";
+}
 
 class SdlDraw : public qbtest::AssetRootTest {
  public:
@@ -125,7 +128,8 @@ TEST_F(SdlDraw, PlaceholderClippedSpriteFillsAndLabelShowInTheScreenshot) {
   // The picture turned a quarter turn on its side: a diamond.
   DrawCommand turned = clipped;
   turned.clipped = false;
-  turned.corners[0] = {-200, -600}, turned.corners[1] = {-300, -500}, turned.corners[2] = {-200, -400}, turned.corners[3] = {-100, -500};
+  turned.corners[0] = {-200, -600}, turned.corners[1] = {-300, -500}, turned.corners[2] = {-200, -400},
+  turned.corners[3] = {-100, -500};
   list.Add(turned);
 
   DrawCommand half = Quad(DrawCommand::Kind::Rect, {100, -600}, {300, -400});
@@ -198,7 +202,8 @@ TEST_F(SdlDraw, APictureThatFailsToDecodeIsReportedOnceAndDrawnAsTheFallback) {
   engine::log::SetCapture(nullptr);
   EXPECT_TRUE(At({-200, 400}).Near(engine::PlaceholderColor("broken"))) << At({-200, 400});
   size_t reports = 0;
-  for (size_t at = logged.find("broken.png"); at != std::string::npos; at = logged.find("broken.png", at + 1)) ++reports;
+  for (size_t at = logged.find("broken.png"); at != std::string::npos; at = logged.find("broken.png", at + 1))
+    ++reports;
   EXPECT_EQ(reports, 1u) << logged;
 }
 

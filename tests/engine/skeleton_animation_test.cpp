@@ -96,7 +96,7 @@ TEST_F(SkeletonTest, SlotTimelinesKeyAttachmentsAndColours) {
   anim->state().Update(0.25f);
   EXPECT_NEAR(eye->animatedColor().a, 0.5f, 1e-5);
   EXPECT_NEAR(eye->color().a, 128 / 255.0f, 1e-6);  // the slot's own colour is untouched
-  anim->SetAnimation(0, "attack", false);  // "attack" keys no colour: the eye shows again
+  anim->SetAnimation(0, "attack", false);           // "attack" keys no colour: the eye shows again
   EXPECT_FLOAT_EQ(eye->animatedColor().a, 1.0f);
 }
 
@@ -198,11 +198,13 @@ TEST_F(SkeletonTest, SlotsDrawInTheWorldLayerAtTheirBones) {
   anim->FindSlot("eye")->SetAlpha(0);
   Step(1);
   size_t listed = 0;
-  for (const auto& c : render->lastFrame().commands()) listed += c.renderQueue == engine::SkeletonAnimation::kRenderQueue;
+  for (const auto& c : render->lastFrame().commands())
+    listed += c.renderQueue == engine::SkeletonAnimation::kRenderQueue;
   EXPECT_EQ(listed, 2u);
   anim->SetColor({1, 1, 1, 0});
   Step(1);
-  for (const auto& c : render->lastFrame().commands()) EXPECT_NE(c.renderQueue, engine::SkeletonAnimation::kRenderQueue);
+  for (const auto& c : render->lastFrame().commands())
+    EXPECT_NE(c.renderQueue, engine::SkeletonAnimation::kRenderQueue);
 }
 
 TEST_F(SkeletonTest, AttachmentsMadeFromAnAtlasRegionAtRunTime) {

@@ -63,7 +63,9 @@ class SkeletonTest : public EngineTest {
   }
 
   void Listen(engine::SkeletonAnimation* a) {
-    a->state().Complete.Add([this](const engine::TrackEntry& e) { heard.push_back({"complete " + e.animationName(), frame}); });
+    a->state().Complete.Add([this](const engine::TrackEntry& e) {
+      heard.push_back({"complete " + e.animationName(), frame});
+    });
     a->state().Event.Add([this](const engine::TrackEntry&, const engine::SkeletonEvent& ev) {
       heard.push_back({"event " + ev.name + " " + std::to_string(ev.intValue), frame});
     });

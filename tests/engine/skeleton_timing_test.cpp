@@ -34,10 +34,9 @@ TEST_P(SkeletonSpeedTest, EventsAndCompletionsLandWhereTheDataPutsThem) {
   anim->SetAnimation(0, "attack", false);
   frame = 0;
   Step(FrameReaching(1.3, step));
-  const std::vector<SkeletonTest::Heard> attack = {
-      {"event hit 2", FrameReaching(0.25, step)},
-      {"event hit 3", FrameReaching(0.75, step)},
-      {"complete attack", FrameReaching(1.0, step)}};
+  const std::vector<SkeletonTest::Heard> attack = {{"event hit 2", FrameReaching(0.25, step)},
+                                                   {"event hit 3", FrameReaching(0.75, step)},
+                                                   {"complete attack", FrameReaching(1.0, step)}};
   ASSERT_EQ(heard.size(), attack.size());
   for (size_t i = 0; i < attack.size(); ++i) {
     EXPECT_EQ(heard[i].what, attack[i].what);
@@ -52,7 +51,8 @@ TEST_P(SkeletonSpeedTest, EventsAndCompletionsLandWhereTheDataPutsThem) {
   std::vector<SkeletonTest::Heard> run;
   for (double pass = 0; pass < 1.3; pass += 0.5) {
     for (double t : {0.1, 0.35})
-      if (pass + t < 1.3) run.push_back({"event step " + std::to_string(t < 0.2 ? 0 : 1), FrameReaching(pass + t, step)});
+      if (pass + t < 1.3)
+        run.push_back({"event step " + std::to_string(t < 0.2 ? 0 : 1), FrameReaching(pass + t, step)});
     if (pass + 0.5 < 1.3) run.push_back({"complete run", FrameReaching(pass + 0.5, step)});
   }
   ASSERT_EQ(heard.size(), run.size());
@@ -63,8 +63,8 @@ TEST_P(SkeletonSpeedTest, EventsAndCompletionsLandWhereTheDataPutsThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BattleSpeeds, SkeletonSpeedTest,
-                         ::testing::Values(Speed{1.0f, 1.2f}, Speed{1.0f, 2.0f}, Speed{1.2f, 1.0f},
-                                           Speed{2.0f, 1.0f}, Speed{1.2f, 2.0f}));
+                         ::testing::Values(Speed{1.0f, 1.2f}, Speed{1.0f, 2.0f}, Speed{1.2f, 1.0f}, Speed{2.0f, 1.0f},
+                                           Speed{1.2f, 2.0f}));
 
 TEST_F(SkeletonTest, NothingAdvancesWhileEitherClockIsStopped) {
   backend->SetFramePeriod(kPeriod);

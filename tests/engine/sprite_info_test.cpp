@@ -25,7 +25,8 @@ TEST(PngHeader, ReadsSizeAndRefusesWhatIsNotAPng) {
     const char* what;
     std::vector<uint8_t> bytes;
   };
-  std::vector<Case> bad{{"zero width", PngHead(0, 5)}, {"too wide", PngHead(0x80000000u, 5)}, {"truncated", PngHead(4, 4)}};
+  std::vector<Case> bad{
+      {"zero width", PngHead(0, 5)}, {"too wide", PngHead(0x80000000u, 5)}, {"truncated", PngHead(4, 4)}};
   bad[2].bytes.resize(23);
   auto wrongSignature = PngHead(4, 4);
   wrongSignature[1] = 'J';

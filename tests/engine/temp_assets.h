@@ -43,8 +43,8 @@ class TempAssets {
   void Write(const std::string& relative, const std::vector<uint8_t>& bytes) const {
     const auto path = m_dir / relative;
     std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
   const std::filesystem::path& dir() const { return m_dir; }
 

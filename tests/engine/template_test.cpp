@@ -25,7 +25,8 @@ template <>
 struct EnumNames<Placement> {
   static constexpr bool kHasNames = true;
   static const std::vector<std::pair<const char*, Placement>>& Table() {
-    static const std::vector<std::pair<const char*, Placement>> t = {{"Left", Placement::Left}, {"Right", Placement::Right}};
+    static const std::vector<std::pair<const char*, Placement>> t = {{"Left", Placement::Left},
+                                                                     {"Right", Placement::Right}};
     return t;
   }
 };
@@ -178,18 +179,21 @@ TEST(TemplateParse, EachMistakeIsReportedWithItsPlace) {
     const char* expected;
   };
   const std::vector<Case> cases = {
-      {R"({"name":"R","components":[{"type":"DemoPopup","m_nCont":1}]})", "X.json: /R: DemoPopup: unknown field 'm_nCont'"},
+      {R"({"name":"R","components":[{"type":"DemoPopup","m_nCont":1}]})",
+       "X.json: /R: DemoPopup: unknown field 'm_nCont'"},
       {R"({"name":"R","components":[{"type":"DemoPopup","m_nCount":"3"}]})",
        "X.json: /R: DemoPopup.m_nCount: expected a whole number, got text"},
       {R"({"name":"R","components":[{"type":"DemoPopup","m_nCount":9999999999}]})", "m_nCount: number out of range"},
-      {R"({"name":"R","components":[{"type":"DemoPopup","m_vSteps":[1,"a"]}]})", "m_vSteps: [1]: expected a whole number"},
+      {R"({"name":"R","components":[{"type":"DemoPopup","m_vSteps":[1,"a"]}]})",
+       "m_vSteps: [1]: expected a whole number"},
       {R"({"name":"R","components":[{"type":"DemoPopup","m_Body":"Nope"}]})", "/R: DemoPopup.m_Body: no object 'Nope'"},
       {R"({"name":"R","components":[{"type":"DemoPopup","m_TitleLabel":"S"}],
           "children":[{"name":"S","components":[{"type":"Sprite"}]}]})",
        "DemoPopup.m_TitleLabel: no Label on 'S'"},
       {R"({"name":"R","components":[{"type":"DemoPopup","m_Body":"A"}],"children":[{"name":"A"},{"name":"A"}]})",
        "'A' is ambiguous"},
-      {R"({"name":"R","components":[{"type":"DemoPopup","m_ePlacement":"Up"}]})", "unknown value 'Up' (one of Left, Right)"},
+      {R"({"name":"R","components":[{"type":"DemoPopup","m_ePlacement":"Up"}]})",
+       "unknown value 'Up' (one of Left, Right)"},
       {R"({"name":"R","components":[{"type":"DemoPopup","m_Tint":"#GG0000"}]})", "m_Tint: expected a colour"},
       {R"({"name":"R","children":[{"name":"B","components":[{"type":"Button","onClick":[
           {"target":"","component":"DemoPopup","method":"Nope"}]}]}]})",

@@ -52,12 +52,13 @@ TEST(TextLayout, WrapsWhereTheBoxEnds) {
       {"one two three", 200, {"one two three"}},
       {"abcdefghij", 35, {"abc", "def", "ghi", "j"}},  // one word wider than the box
       {"a\nb\n\nc", 200, {"a", "b", "", "c"}},
-      {"日本語の文章", 30, {"日本語", "の文章"}},          // breaks between characters
+      {"日本語の文章", 30, {"日本語", "の文章"}},            // breaks between characters
       {"한국어 문장입니다", 60, {"한국어 ", "문장입니다"}},  // Korean words stay whole
       {"ab 简体中文", 50, {"ab 简体", "中文"}},
       {"x", 0, {"x"}},  // at least one letter a line
   };
-  for (const auto& c : cases) EXPECT_EQ(Lines(engine::LayoutText(Label(c.text, true), {c.width, 100}, m)), c.lines) << c.text;
+  for (const auto& c : cases)
+    EXPECT_EQ(Lines(engine::LayoutText(Label(c.text, true), {c.width, 100}, m)), c.lines) << c.text;
   EXPECT_EQ(Lines(engine::LayoutText(Label("one two three\nfour", false), {20, 100}, m)),
             (std::vector<std::string>{"one two three", "four"}));
 }
@@ -98,7 +99,8 @@ TEST(Utf8, MalformedBytesDecodeAsReplacementAndStayInBounds) {
   const std::string s = "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\xC3\xE2\x82\xED\xA0\x80\xC0\xAF";
   std::vector<char32_t> cps;
   for (size_t i = 0; i < s.size();) cps.push_back(engine::NextCodePoint(s, i));
-  const std::vector<char32_t> want{'a', 0xE9, 0x20AC, 0x1F600, 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD};
+  const std::vector<char32_t> want{'a',    0xE9,   0x20AC, 0x1F600, 0xFFFD, 0xFFFD,
+                                   0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD,  0xFFFD, 0xFFFD};
   EXPECT_EQ(cps, want);
 }
 

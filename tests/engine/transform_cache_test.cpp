@@ -52,14 +52,34 @@ TEST_F(TransformCacheTest, AChangeAnywhereAboveShowsAtOnceBelow) {
     std::function<void(GameObject* top, GameObject* mid, GameObject* leaf, GameObject* other)> change;
   };
   const std::vector<Case> cases = {
-      {"top moved", [](GameObject* top, GameObject*, GameObject*, GameObject*) { top->SetLocalPosition({3, -1, 2}); }},
-      {"top turned", [](GameObject* top, GameObject*, GameObject*, GameObject*) { top->SetLocalEulerAngles({0, 0, 75}); }},
-      {"mid scaled", [](GameObject*, GameObject* mid, GameObject*, GameObject*) { mid->SetLocalScale({2, 0.5f, 1}); }},
-      {"mid translated", [](GameObject*, GameObject* mid, GameObject*, GameObject*) { mid->Translate({0.25f, 1, 0}); }},
-      {"leaf placed in the world", [](GameObject*, GameObject*, GameObject* leaf, GameObject*) { leaf->SetPosition({-4, 7, 1}); }},
-      {"top turned in the world", [](GameObject* top, GameObject*, GameObject*, GameObject*) { top->SetEulerAngles({10, 0, -30}); }},
-      {"mid moved under another", [](GameObject*, GameObject* mid, GameObject*, GameObject* other) { mid->SetParent(other); }},
-      {"mid moved keeping its place", [](GameObject*, GameObject* mid, GameObject*, GameObject* other) { mid->SetParent(other, true); }},
+      {"top moved",
+       [](GameObject* top, GameObject*, GameObject*, GameObject*) {
+         top->SetLocalPosition({3, -1, 2});
+       }},
+      {"top turned",
+       [](GameObject* top, GameObject*, GameObject*, GameObject*) {
+         top->SetLocalEulerAngles({0, 0, 75});
+       }},
+      {"mid scaled",
+       [](GameObject*, GameObject* mid, GameObject*, GameObject*) {
+         mid->SetLocalScale({2, 0.5f, 1});
+       }},
+      {"mid translated",
+       [](GameObject*, GameObject* mid, GameObject*, GameObject*) {
+         mid->Translate({0.25f, 1, 0});
+       }},
+      {"leaf placed in the world",
+       [](GameObject*, GameObject*, GameObject* leaf, GameObject*) {
+         leaf->SetPosition({-4, 7, 1});
+       }},
+      {"top turned in the world",
+       [](GameObject* top, GameObject*, GameObject*, GameObject*) {
+         top->SetEulerAngles({10, 0, -30});
+       }},
+      {"mid moved under another",
+       [](GameObject*, GameObject* mid, GameObject*, GameObject* other) { mid->SetParent(other); }},
+      {"mid moved keeping its place",
+       [](GameObject*, GameObject* mid, GameObject*, GameObject* other) { mid->SetParent(other, true); }},
       {"mid made a root", [](GameObject*, GameObject* mid, GameObject*, GameObject*) { mid->SetParent(nullptr); }},
   };
   for (const auto& c : cases) {

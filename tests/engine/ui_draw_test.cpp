@@ -52,9 +52,9 @@ TEST_F(UiDrawTest, OrderByQueueThenPanelDepthThenWidgetDepth) {
     int queue, panelDepth, widgetDepth;
   };
   const std::vector<Row> expected = {
-      {"p1_low", 3000, 0, 1},       {"p1_tie_first", 3000, 0, 2}, {"p1_tie_second", 3000, 0, 2},
-      {"p1_high", 3000, 0, 5},      {"rootless", 3000, 0, 7},     {"p2", 3000, 2, -3},
-      {"popup1", 3501, 15, 0},      {"popup1_inner", 3501, 16, -1}, {"popup2", 3551, 18, 0},
+      {"p1_low", 3000, 0, 1},  {"p1_tie_first", 3000, 0, 2},   {"p1_tie_second", 3000, 0, 2},
+      {"p1_high", 3000, 0, 5}, {"rootless", 3000, 0, 7},       {"p2", 3000, 2, -3},
+      {"popup1", 3501, 15, 0}, {"popup1_inner", 3501, 16, -1}, {"popup2", 3551, 18, 0},
       {"toast", 4001, 55, 0},
   };
 
@@ -191,7 +191,8 @@ TEST_F(UiDrawTest, AShadowedLabelDrawsItsShadowFirstAndOffset) {
   label->SetShadow({0, 0, 0, 0});
   Frames(1);
   int count = 0;
-  for (const auto& c : engine::RenderModule::Current()->lastFrame().commands()) count += c.kind == DrawCommand::Kind::Text;
+  for (const auto& c : engine::RenderModule::Current()->lastFrame().commands())
+    count += c.kind == DrawCommand::Kind::Text;
   EXPECT_EQ(count, 1);
 }
 

@@ -19,7 +19,7 @@ TEST(UiFormat, CompositeItemsAsTheGameUsesThem) {
       {Format("{0:#,##0}", int64_t{-9876543210}), "-9,876,543,210"},
       {Format("{0:#,##0}", 0), "0"},
       {Format("{0:#,##0}", 999), "999"},
-      {Format("{0:#,##0}", 2.5f), "3"},      // half away from zero
+      {Format("{0:#,##0}", 2.5f), "3"},  // half away from zero
       {Format("{0:#,##0}", -2.5), "-3"},
       {Format("{0:#,##0}", 1234.49), "1,234"},
       {Format("{0:#,##0}", -0.4), "0"},

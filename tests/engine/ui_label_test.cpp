@@ -35,8 +35,8 @@ TEST(UiLabel, OverflowRulesAndLineBreaking) {
       {"Hangul keeps words", "한국어 한국어", Overflow::ResizeHeight, 110, 5, true, "한국어\n한국어", 20, 110, 40},
       {"codes take no room", "[FF0000]aaaa[-] bbbb cccc", Overflow::ResizeHeight, 110, 5, true,
        "[FF0000]aaaa[-] bbbb\ncccc", 20, 110, 40},
-      {"a long word breaks", "abcdefghijklmnopqrst", Overflow::ResizeHeight, 110, 5, true, "abcdefghij\nklmnopqrst",
-       20, 110, 40},
+      {"a long word breaks", "abcdefghijklmnopqrst", Overflow::ResizeHeight, 110, 5, true, "abcdefghij\nklmnopqrst", 20,
+       110, 40},
   };
   auto engine = std::make_unique<engine::Engine>(std::make_unique<engine::HeadlessBackend>());
   engine::GameObject* root = engine::GameObject::Create("UIRoot");

@@ -9,8 +9,8 @@
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/ui/box_collider.h"
-#include "engine/ui/widget.h"
 #include "engine/ui/ui_root.h"
+#include "engine/ui/widget.h"
 #include "engine/ui_fixture.h"
 #include "framework/buttons/upgrade_rows.h"
 

@@ -16,8 +16,8 @@
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
-#include "engine/ui/ui_root.h"
 #include "engine/engine_fixture.h"
+#include "engine/ui/ui_root.h"
 #include "framework/popup/popup_manager.h"
 #include "framework/popup/popup_scene_objects.h"
 
@@ -48,9 +48,9 @@ class FrameworkTest : public qbtest::EngineTest {
   void SetUp() override {
     qbtest::EngineTest::SetUp();
     DataManager::SetNetworkClockSync([] {});
-    dataDir = std::filesystem::temp_directory_path() /
-              ("qb_framework_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dataDir =
+        std::filesystem::temp_directory_path() / ("qb_framework_" + std::to_string(::getpid()) + "_" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dataDir);
     engine::Files::SetDataRoot(dataDir.string());
     recorder = engine::RecordingAudioDevice::Install();

@@ -21,8 +21,7 @@ TEST(PimUtill, FactorialAndCombination) {
   const struct {
     int32_t n, i;
     int64_t expected;
-  } combinations[] = {{4, 2, 6},   {5, 0, 1},   {5, 5, 1},     {20, 10, 184756}, {3, 1, 3},
-                      {3, 5, 0},   {-1, 0, 1},  {70, 35, 0}};
+  } combinations[] = {{4, 2, 6}, {5, 0, 1}, {5, 5, 1}, {20, 10, 184756}, {3, 1, 3}, {3, 5, 0}, {-1, 0, 1}, {70, 35, 0}};
   for (const auto& c : combinations) EXPECT_EQ(PimUtill::Combination(c.n, c.i), c.expected) << c.n << " " << c.i;
 }
 
@@ -76,9 +75,8 @@ TEST(PimUtill, CurvesByListPosition) {
     double step;
     Vec2 expected;
   } cases[] = {
-      {0, 0.5, {5, 0}},  {0, 0, {0, 0}},    {0, 1, {10, 0}}, {0, 0.25, {2.5f, 0}},
-      {1, 0.5, {0, 0}},  {2, 0.5, {5, 5}},  {2, 1, {10, 0}}, {3, 0.5, {0, 0}},
-      {4, 0.5, {0, 0}},  {-1, 0.5, {0, 0}},
+      {0, 0.5, {5, 0}}, {0, 0, {0, 0}},  {0, 1, {10, 0}},  {0, 0.25, {2.5f, 0}}, {1, 0.5, {0, 0}},
+      {2, 0.5, {5, 5}}, {2, 1, {10, 0}}, {3, 0.5, {0, 0}}, {4, 0.5, {0, 0}},     {-1, 0.5, {0, 0}},
   };
   for (const auto& c : cases) {
     const Vec2 p = pim.BezierPositionGet(c.index, c.step);

@@ -6,9 +6,9 @@
 #include <sstream>
 #include <string>
 
+#include "engine/temp_assets.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/template_cache.h"
-#include "engine/temp_assets.h"
 #include "framework/popup/popup_base.h"
 
 namespace fwtest {

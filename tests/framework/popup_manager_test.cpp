@@ -252,12 +252,13 @@ TEST_F(PopupManagerTest, ClosingTwiceInOneFrameClosesOnce) {
 }
 
 TEST_F(PopupManagerTest, RequestsWithoutATemplateReturnNothingAndLeaveTheManagerFree) {
-  assets->assets().Write("Prefab/Popup/CheetPopup.json", R"({ "name": "CheetPopup", "components": [ { "type": "Panel" } ] })");
+  assets->assets().Write("Prefab/Popup/CheetPopup.json",
+                         R"({ "name": "CheetPopup", "components": [ { "type": "Panel" } ] })");
   const std::vector<PopupType> refused = {
-      PopupType::EquipTextPopup,         // no template of its own and none used before
-      PopupType::BannerPopup,            // no template file
-      PopupType::CheetPopup,             // a template without a popup component
-      static_cast<PopupType>(17),        // the reserved value
+      PopupType::EquipTextPopup,   // no template of its own and none used before
+      PopupType::BannerPopup,      // no template file
+      PopupType::CheetPopup,       // a template without a popup component
+      static_cast<PopupType>(17),  // the reserved value
       PopupType::Max,
       static_cast<PopupType>(-3),
   };

@@ -23,8 +23,9 @@ class ResourceManagerTest : public fwtest::FixtureAssetsTest {
     engine::SkeletonData::ClearCache();  // a missing skeleton is logged once per cache
     // Two tiers of monster rows; only the rows the waves use carry a template name.
     dm->vMonsterStat.assign(2 * data::kMonsterRowsPerTier, {});
-    const std::pair<int, const char*> names[] = {{3, "Goblin"},   {4, "Orc"},    {5, "Slime"}, {7, "Bat"},
-                                                 {8, "NoSuchOne"}, {9, "SkeletalBat"}, {174, "OrcKing"}, {175, "Slime"}};
+    const std::pair<int, const char*> names[] = {{3, "Goblin"},    {4, "Orc"},       {5, "Slime"},
+                                                 {7, "Bat"},       {8, "NoSuchOne"}, {9, "SkeletalBat"},
+                                                 {174, "OrcKing"}, {175, "Slime"}};
     for (const auto& [row, name] : names) dm->vMonsterStat[static_cast<size_t>(row)].strPrefabName = name;
     dm->m_nTotalLevel = 1;
     SetWave({});
@@ -150,7 +151,7 @@ TEST_F(ResourceManagerTest, ABossTemplateStaysUntilAWaveWithoutItsIndex) {
 }
 
 TEST_F(ResourceManagerTest, TheGameStatesSkeletonPreloadWalksTheCache) {
-  SetWave({5, 9});  // a slime without a skeleton, a bat with one
+  SetWave({5, 9});                         // a slime without a skeleton, a bat with one
   rm->GameStartMonsterObjectInitialize();  // the cache takes the game state here
   std::string captured;
   engine::log::SetCapture(&captured);

@@ -29,7 +29,8 @@ class SoundManagerTest : public fwtest::FrameworkTest {
   std::vector<std::string> Plays() const {
     std::vector<std::string> out;
     for (const auto& c : recorder->calls())
-      if (c.kind == engine::AudioCall::Kind::Play) out.push_back(c.settings.clip + (c.settings.loop ? " loop" : " once"));
+      if (c.kind == engine::AudioCall::Kind::Play)
+        out.push_back(c.settings.clip + (c.settings.loop ? " loop" : " once"));
     return out;
   }
 

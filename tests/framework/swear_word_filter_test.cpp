@@ -26,10 +26,9 @@ TEST_F(SwearWordFilterTest, OnlyAnExactEntryIsRefused) {
     const char* text;
     bool bUsable;
   } cases[] = {
-      {"badword", false},      {"바보", false},       {"나쁜 말", false},   {"curse99", false},
-      {"badword ", true},      {" badword", true},   {"BadWord", true},    {"BADWORD", true},
-      {"나쁜말", true},          {"my badword", true}, {"badwords", true},   {"curse9", true},
-      {"", true},              {"Quill", true},
+      {"badword", false}, {"바보", false},   {"나쁜 말", false}, {"curse99", false}, {"badword ", true},
+      {" badword", true}, {"BadWord", true}, {"BADWORD", true},  {"나쁜말", true},   {"my badword", true},
+      {"badwords", true}, {"curse9", true},  {"", true},         {"Quill", true},
   };
   for (const auto& c : cases) EXPECT_EQ(SwearWordFilter::GetUsePossibleWord(c.text), c.bUsable) << c.text;
 }
@@ -51,7 +50,9 @@ TEST(SwearWordFilterList, OneWordPerLine) {
       {"", {}},
       {"a\nb", {"a", "b"}},
       {"a\r\nb\r\n", {"a", "b"}},
-      {"\xEF\xBB\xBF" "a\n\n\nb\n", {"a", "b"}},
+      {"\xEF\xBB\xBF"
+       "a\n\n\nb\n",
+       {"a", "b"}},
       {" two words \n", {" two words "}},
       {"a\na\n", {"a", "a"}},
   };

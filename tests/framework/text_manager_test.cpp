@@ -46,7 +46,8 @@ class TextManagerTest : public fwtest::FrameworkTest {
   void WriteTable(const std::string& rows) {
     const auto r = data::CompileTableCsv(data::TableSchemaNamed("Text"),
                                          "Unused,Key,Korean,English,Spanish,Japanese,French,SimplifiedChinese,"
-                                         "TraditionalChinese\n" + rows,
+                                         "TraditionalChinese\n" +
+                                             rows,
                                          "Text.csv");
     ASSERT_TRUE(r.ok) << r.error;
     assets->Write("Data/Text", r.bytes);
@@ -90,7 +91,8 @@ TEST_F(TextManagerTest, StartUpTakesTheStoredLanguageElseTheDevicesElseEnglish) 
       {"a file shorter than four bytes", "es_ES.UTF-8", std::vector<uint8_t>{5, 0}, "Hola", 3, true},
       {"a code of no language", "zh_TW.UTF-8", std::vector<uint8_t>{9, 0, 0, 0}, "您好", 7, true},
       {"None stored", "zh_CN.UTF-8", std::vector<uint8_t>{0, 0, 0, 0}, "你好", 6, true},
-      {"English stored on a Korean device, longer file", "ko_KR", std::vector<uint8_t>{1, 0, 0, 0, 9}, "Hello", 1, false},
+      {"English stored on a Korean device, longer file", "ko_KR", std::vector<uint8_t>{1, 0, 0, 0, 9}, "Hello", 1,
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -109,8 +111,8 @@ TEST_F(TextManagerTest, StartUpTakesTheStoredLanguageElseTheDevicesElseEnglish) 
 TEST_F(TextManagerTest, TheChosenLanguageGivesItsTextsByKey) {
   WriteTable(kTexts);
   const std::vector<std::pair<OrvCountryCode, const char*>> languages = {
-      {OrvCountryCode::US, "Hello"},     {OrvCountryCode::FR, "Bonjour"}, {OrvCountryCode::ES, "Hola"},
-      {OrvCountryCode::KR, "안녕"},      {OrvCountryCode::JP, "こんにちは"}, {OrvCountryCode::CN, "你好"},
+      {OrvCountryCode::US, "Hello"}, {OrvCountryCode::FR, "Bonjour"},    {OrvCountryCode::ES, "Hola"},
+      {OrvCountryCode::KR, "안녕"},  {OrvCountryCode::JP, "こんにちは"}, {OrvCountryCode::CN, "你好"},
       {OrvCountryCode::TW, "您好"}};
   for (const auto& [code, greeting] : languages) {
     SCOPED_TRACE(DefineEnum::ToInt(code));
@@ -129,12 +131,19 @@ TEST_F(TextManagerTest, TheChosenLanguageGivesItsTextsByKey) {
 }
 
 TEST_F(TextManagerTest, DeviceLocalesMapToTheSevenLanguages) {
-  const std::vector<std::pair<const char*, OrvCountryCode>> locales = {
-      {"fr_CA.UTF-8", OrvCountryCode::FR}, {"ja_JP", OrvCountryCode::JP},      {"ko", OrvCountryCode::KR},
-      {"es_MX.utf8", OrvCountryCode::ES},  {"zh_CN.GB2312", OrvCountryCode::CN}, {"zh_TW.UTF-8", OrvCountryCode::TW},
-      {"zh_HK", OrvCountryCode::TW},       {"zh-Hant", OrvCountryCode::TW},    {"zh", OrvCountryCode::CN},
-      {"de_DE.UTF-8", OrvCountryCode::US}, {"C", OrvCountryCode::US},          {"", OrvCountryCode::US},
-      {"EN_gb", OrvCountryCode::US}};
+  const std::vector<std::pair<const char*, OrvCountryCode>> locales = {{"fr_CA.UTF-8", OrvCountryCode::FR},
+                                                                       {"ja_JP", OrvCountryCode::JP},
+                                                                       {"ko", OrvCountryCode::KR},
+                                                                       {"es_MX.utf8", OrvCountryCode::ES},
+                                                                       {"zh_CN.GB2312", OrvCountryCode::CN},
+                                                                       {"zh_TW.UTF-8", OrvCountryCode::TW},
+                                                                       {"zh_HK", OrvCountryCode::TW},
+                                                                       {"zh-Hant", OrvCountryCode::TW},
+                                                                       {"zh", OrvCountryCode::CN},
+                                                                       {"de_DE.UTF-8", OrvCountryCode::US},
+                                                                       {"C", OrvCountryCode::US},
+                                                                       {"", OrvCountryCode::US},
+                                                                       {"EN_gb", OrvCountryCode::US}};
   for (const auto& [locale, code] : locales) EXPECT_EQ(TextManager::LanguageOfLocale(locale), code) << locale;
   // LC_ALL decides over LANG.
   fwtest::ScopedEnv all("LC_ALL", "ja_JP.UTF-8");

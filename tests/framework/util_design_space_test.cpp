@@ -98,13 +98,13 @@ TEST_P(UtilDesignSpaceTest, OnScreenTestUsesTheFixedScreenRectangle) {
   // The x bounds stay +-0.5625 on any screen shape.
   const Case cases[] = {
       {{0, 0, 0}, {0.2f, 0.2f}, true},
-      {{-0.6625f, 0, 0}, {0.2f, 0.2f}, true},   // max x exactly -0.5625: touching counts
+      {{-0.6625f, 0, 0}, {0.2f, 0.2f}, true},  // max x exactly -0.5625: touching counts
       {{-0.6626f, 0, 0}, {0.2f, 0.2f}, false},
-      {{0.6625f, 0, 0}, {0.2f, 0.2f}, true},    // min x exactly 0.5625
+      {{0.6625f, 0, 0}, {0.2f, 0.2f}, true},  // min x exactly 0.5625
       {{0.7f, 0, 0}, {0.2f, 0.2f}, false},
-      {{0, 1.1f, 0}, {0.2f, 0.2f}, true},       // min y exactly 1
-      {{0, 1.2f, 0}, {0.2f, 0.2f}, false},      // min y above 1
-      {{0, -1.2f, 0}, {0.2f, 0.2f}, false},     // max y below -1
+      {{0, 1.1f, 0}, {0.2f, 0.2f}, true},    // min y exactly 1
+      {{0, 1.2f, 0}, {0.2f, 0.2f}, false},   // min y above 1
+      {{0, -1.2f, 0}, {0.2f, 0.2f}, false},  // max y below -1
       {{0, -1.1f, 0}, {0.2f, 0.4f}, true},
   };
   for (const Case& c : cases) {
@@ -164,22 +164,20 @@ TEST_F(UtilTest, RectangleOverlapInBothForms) {
   };
   const Case minMax[] = {
       {{0, 0, 1, 1}, {1, 1, 2, 2}, true},  // corners touch
-      {{0, 0, 1, 1}, {1.5f, 0, 2, 1}, false},
-      {{0, 0, 1, 1}, {-2, 0, -0.5f, 1}, false},
-      {{0, 0, 1, 1}, {0, 1.5f, 1, 2}, false},
-      {{0, 0, 1, 1}, {0, -2, 1, -0.5f}, false},
+      {{0, 0, 1, 1}, {1.5f, 0, 2, 1}, false}, {{0, 0, 1, 1}, {-2, 0, -0.5f, 1}, false},
+      {{0, 0, 1, 1}, {0, 1.5f, 1, 2}, false}, {{0, 0, 1, 1}, {0, -2, 1, -0.5f}, false},
       {{0, 0, 4, 4}, {1, 1, 2, 2}, true},
   };
-  for (const Case& c : minMax) EXPECT_EQ(Util::getRectCollisionCheckForWorld(c.a, c.b), c.overlap) << c.b.x << "," << c.b.y;
+  for (const Case& c : minMax)
+    EXPECT_EQ(Util::getRectCollisionCheckForWorld(c.a, c.b), c.overlap) << c.b.x << "," << c.b.y;
 
   const Case positionSize[] = {
       {{0, 0, 10, 10}, {10, 0, 10, 10}, false},  // covers x 0..9 and 10..19
-      {{0, 0, 10, 10}, {9, 9, 10, 10}, true},
-      {{10, 0, 10, 10}, {0, 0, 10, 10}, false},
-      {{0, 10, 10, 10}, {0, 0, 10, 10}, false},
-      {{0, 0, 10, 10}, {0, 10, 10, 10}, false},
+      {{0, 0, 10, 10}, {9, 9, 10, 10}, true},   {{10, 0, 10, 10}, {0, 0, 10, 10}, false},
+      {{0, 10, 10, 10}, {0, 0, 10, 10}, false}, {{0, 0, 10, 10}, {0, 10, 10, 10}, false},
   };
-  for (const Case& c : positionSize) EXPECT_EQ(Util::getRectCollisionCheck(c.a, c.b), c.overlap) << c.b.x << "," << c.b.y;
+  for (const Case& c : positionSize)
+    EXPECT_EQ(Util::getRectCollisionCheck(c.a, c.b), c.overlap) << c.b.x << "," << c.b.y;
 }
 
 TEST_F(UtilTest, SineBobFollowsRealTime) {

@@ -17,9 +17,8 @@ using Bytes = std::vector<uint8_t>;
 class UtilFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = std::filesystem::temp_directory_path() /
-           ("qb_utilfiles_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root = std::filesystem::temp_directory_path() / ("qb_utilfiles_" + std::to_string(::getpid()) + "_" +
+                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(root);
     Files::SetDataRoot(root.string());
     engine::log::SetCapture(&logged);
@@ -110,9 +109,10 @@ TEST(OrvUtilTest, ColoursFromAndToText) {
     const char* text;
     std::optional<engine::Color> colour;
   };
-  for (const Case& c : {Case{"#FF000080", engine::Color{1, 0, 0, 128 / 255.0f}}, Case{"0xFF0000", engine::Color{1, 0, 0, 1}},
-                        Case{"777777", engine::Color{119 / 255.0f, 119 / 255.0f, 119 / 255.0f, 1}},
-                        Case{"FFFFF", std::nullopt}, Case{"GG0000", std::nullopt}, Case{"", std::nullopt}}) {
+  for (const Case& c :
+       {Case{"#FF000080", engine::Color{1, 0, 0, 128 / 255.0f}}, Case{"0xFF0000", engine::Color{1, 0, 0, 1}},
+        Case{"777777", engine::Color{119 / 255.0f, 119 / 255.0f, 119 / 255.0f, 1}}, Case{"FFFFF", std::nullopt},
+        Case{"GG0000", std::nullopt}, Case{"", std::nullopt}}) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(OrvModel::OrvUtil::hexToColor(c.text), c.colour);
   }
@@ -120,7 +120,8 @@ TEST(OrvUtilTest, ColoursFromAndToText) {
 }
 
 TEST(OrvUtilTest, TriangleWaveOverEachUnit) {
-  for (const auto& [timer, value] : std::vector<std::pair<float, float>>{{0.f, 0.f}, {0.25f, 0.5f}, {0.5f, 1.f}, {0.75f, 0.5f}, {3.25f, 0.5f}})
+  for (const auto& [timer, value] :
+       std::vector<std::pair<float, float>>{{0.f, 0.f}, {0.25f, 0.5f}, {0.5f, 1.f}, {0.75f, 0.5f}, {3.25f, 0.5f}})
     EXPECT_FLOAT_EQ(OrvModel::OrvUtil::RepeatValueCurrentTimeBase(timer), value) << timer;
 }
 

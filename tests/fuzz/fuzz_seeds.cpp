@@ -105,7 +105,8 @@ int main(int argc, char** argv) {
     const data::TableSchema* s = data::FindTableSchemaForSource(e.path().stem().string());
     if (!s) continue;
     const size_t index = static_cast<size_t>(s - schemas.data());
-    if (const auto bytes = ReadFile(e.path())) seeds.Add("csv_source", e.path().filename().string(), *bytes, static_cast<int>(index));
+    if (const auto bytes = ReadFile(e.path()))
+      seeds.Add("csv_source", e.path().filename().string(), *bytes, static_cast<int>(index));
   }
 
   // The save: enciphered as the run wrote it, its plain record, and a cloud snapshot of it.
@@ -148,7 +149,8 @@ int main(int argc, char** argv) {
   seeds.Add("sntp_reply", "reply", reply);
 
   seeds.Add("web_reply", "sign_in", std::string(R"({"result":0,"uuid":"a1b2-c3","purchased":1})"));
-  seeds.Add("web_reply", "update", std::string(R"({"result":1,"marketURL":"market://details?id=com.marrowby.quillbarrow"})"));
+  seeds.Add("web_reply", "update",
+            std::string(R"({"result":1,"marketURL":"market://details?id=com.marrowby.quillbarrow"})"));
   seeds.Add("web_reply", "coupon",
             std::string(R"({"result":"1","Gold":"5000000000","MagicStone":30,"RuneA":"2","BossTicket":3,"Wave":120})"));
 

@@ -1,7 +1,7 @@
 // The stored key-value settings file, read back from the data folder as at start-up.
+#include <unistd.h>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "engine/core/files.h"
 #include "engine/core/settings.h"

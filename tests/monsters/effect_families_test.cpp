@@ -330,8 +330,10 @@ TEST_F(EffectTest, PickUpIconsShowTheirPictureAndCount) {
   manager->ItemGetHudEffect(hero, -1, -5);
   EXPECT_EQ(icon(), own + " x-5");
   using R = DefineEnum::RuneType;
-  const std::pair<R, const char*> runes[] = {{R::Speed, "ui_runic_1"}, {R::Critical, "ui_runic_5"},
-                                             {R::Escape, "ui_runic_2"}, {R::Attack, "ui_runic_3"},
+  const std::pair<R, const char*> runes[] = {{R::Speed, "ui_runic_1"},
+                                             {R::Critical, "ui_runic_5"},
+                                             {R::Escape, "ui_runic_2"},
+                                             {R::Attack, "ui_runic_3"},
                                              {R::Heal, "ui_runic_4"}};
   for (const auto& [rune, sprite] : runes) {
     manager->RuneGetHudEffect(hero, rune, 1);

@@ -41,7 +41,8 @@ TEST_F(EffectTest, NumbersShowTheirDamageWithTheRightSign) {
       const size_t before = AddedCount();
       manager->HudEffect(c.type, m, c.damage, critical);
       GameObject* text = nullptr;
-      if (c.type == EffectType::DamageText) text = manager->vHudEffect[static_cast<size_t>(manager->nHeroHudEffectIndex)].object.get();
+      if (c.type == EffectType::DamageText)
+        text = manager->vHudEffect[static_cast<size_t>(manager->nHeroHudEffectIndex)].object.get();
       else if (c.type == EffectType::MonsterFairyDamageText)
         text = manager->vBonusPlusMHEffect[static_cast<size_t>(manager->nBonusPlusMHEffectIndex)].object.get();
       else if (c.type == EffectType::BonusMissileEffect)

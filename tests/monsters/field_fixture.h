@@ -11,9 +11,9 @@
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/templates/instantiate.h"
 #include "engine/ui/label.h"
-#include "engine/ui/widget.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/widget.h"
 #include "framework/util/util.h"
 #include "monsters/monster_object.h"
 
@@ -80,10 +80,9 @@ class FieldTest : public dmtest::CombatTest {
 
   // A monster made as the spawner makes it: from its template, numbered, at design (800,
   // 700), its rage rolled (not crazy unless asked), its bar bound and its row applied.
-  MonsterObject* Spawn(const DefineStruct::MonsterStat& row, int32_t number = 0, bool boss = false,
-                       bool withBar = true, int32_t waveRows = 1) {
-    engine::GameObject* obj =
-        engine::templates::Instantiate("Prefab/Object/Monster/" + row.strPrefabName, characters);
+  MonsterObject* Spawn(const DefineStruct::MonsterStat& row, int32_t number = 0, bool boss = false, bool withBar = true,
+                       int32_t waveRows = 1) {
+    engine::GameObject* obj = engine::templates::Instantiate("Prefab/Object/Monster/" + row.strPrefabName, characters);
     EXPECT_NE(obj, nullptr);
     if (!obj) return nullptr;
     obj->SetLocalPosition({0, 0, static_cast<float>(number) * 0.01f + 5.f});
@@ -119,7 +118,6 @@ class FieldTest : public dmtest::CombatTest {
     }
     return pred();
   }
-
 
   engine::GameObject* characters = nullptr;
   engine::GameObject* gauges = nullptr;

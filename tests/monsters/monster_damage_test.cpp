@@ -49,11 +49,11 @@ TEST_F(DamageTest, DamageAgainstDefenceAndTheBossScore) {
   };
   const Case cases[] = {
       {GameMode::Single, 50.f, 10.f, 40, 0, -40},
-      {GameMode::Single, 10.f, 10.f, 1, 0, -1},      // no excess still takes one point
-      {GameMode::Single, 10.5f, 10.f, 0, 0, 0},      // an excess below one takes nothing
-      {GameMode::Boss, 1010.f, 10.f, 0, 1, -1000},   // the boss keeps its HP; stage 1 scores
+      {GameMode::Single, 10.f, 10.f, 1, 0, -1},     // no excess still takes one point
+      {GameMode::Single, 10.5f, 10.f, 0, 0, 0},     // an excess below one takes nothing
+      {GameMode::Boss, 1010.f, 10.f, 0, 1, -1000},  // the boss keeps its HP; stage 1 scores
       {GameMode::Boss, 1009.f, 10.f, 0, 1, -999},
-      {GameMode::Boss, 3010.f, 10.f, 0, 4, -3000},   // float(3000) x 0.001 lies above 3
+      {GameMode::Boss, 3010.f, 10.f, 0, 4, -3000},  // float(3000) x 0.001 lies above 3
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.damage << " against " << c.defence);
@@ -78,7 +78,7 @@ TEST_F(DamageTest, HeroBlowsAreEvadedByTheRollOnlyWithoutTheSuperAttack) {
     bool evaded;
   };
   const Case cases[] = {
-      {10.f, 9, false, true},  {10.f, 10, false, false}, {100.f, 99, false, true},
+      {10.f, 9, false, true},     {10.f, 10, false, false},  {100.f, 99, false, true},
       {100.f, 100, false, false}, {101.f, 100, false, true}, {101.f, 0, true, false},
   };
   for (const Case& c : cases) {

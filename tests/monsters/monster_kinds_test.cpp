@@ -202,8 +202,8 @@ TEST_F(KindTest, SwordClearHidesEveryEnergyButNotWhileFrozen) {
 
 TEST_F(KindTest, ABossOfTheseKindsPlaysDeadAtSpeedThree) {
   dm->eGameMode = GameMode::Boss;
-  for (MonsterType kind : {MonsterType::ShowNHide, MonsterType::Healer, MonsterType::LongAttackArc,
-                           MonsterType::GroundUp}) {
+  for (MonsterType kind :
+       {MonsterType::ShowNHide, MonsterType::Healer, MonsterType::LongAttackArc, MonsterType::GroundUp}) {
     SCOPED_TRACE(DefineEnum::ToInt(kind));
     MonsterObject* m = Kind(kind, 600.f, {}, true);
     Frames(60);  // past the ceremony of the rising kind

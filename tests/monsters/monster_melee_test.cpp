@@ -124,8 +124,9 @@ TEST_F(MeleeTest, MonsterStoppedDuringItsSwingStaysStopped) {
   ASSERT_TRUE(RunUntil([&] { return State(m) == CharacterState::ATTACKING; }));
   m->MonsterStop();
   // The swing's blow still lands; its end does not put the monster back to attacking.
-  ASSERT_TRUE(RunUntil([&] { return m->AnimationObject->AnimationName() == "attack" &&
-                                    m->AnimationObject->state().GetCurrent(0)->isComplete(); }));
+  ASSERT_TRUE(RunUntil([&] {
+    return m->AnimationObject->AnimationName() == "attack" && m->AnimationObject->state().GetCurrent(0)->isComplete();
+  }));
   Frames(200);
   EXPECT_EQ(State(m), CharacterState::NONE);
   m->RevivalStateReset();

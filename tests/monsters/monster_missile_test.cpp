@@ -273,10 +273,8 @@ TEST_F(MissileTest, ThrowerMoveTable) {
     float walks, scrolls;  // shares of walk and scroll in the frame's distance
   };
   const Case cases[] = {
-      {"one-punch run", true, true, true, 1, 1},
-      {"walking, hero runs", false, false, true, 1, 1},
-      {"walking, hero stands", false, false, false, 1, 0},
-      {"throwing, hero runs", false, true, true, 0, 1},
+      {"one-punch run", true, true, true, 1, 1},           {"walking, hero runs", false, false, true, 1, 1},
+      {"walking, hero stands", false, false, false, 1, 0}, {"throwing, hero runs", false, true, true, 0, 1},
       {"throwing, hero stands", false, true, false, 0, 0},
   };
   for (const Case& c : cases) {
@@ -285,10 +283,8 @@ TEST_F(MissileTest, ThrowerMoveTable) {
     m->Stat().SetNowCoolTime(-100.f);  // no throw in the frames measured
     Frames(1);
     m->MissileAttackFlag = c.throwing;
-    if (c.heroRuns || c.onePunch)
-      realHero->AnimationPlayRun();
-    else
-      realHero->Stat().SetCharacterState(CharacterState::NONE);
+    if (c.heroRuns || c.onePunch) realHero->AnimationPlayRun();
+    else realHero->Stat().SetCharacterState(CharacterState::NONE);
     realHero->OnpunchFlag = c.onePunch;
     realHero->FirstAttackFlag = c.onePunch;
     const float x = m->gameObject()->localPosition().x;

@@ -54,7 +54,7 @@ TEST_F(MonsterSetupTest, StatsFromARowByModeBossMarkAndRage) {
     EXPECT_EQ(stat.DropGoldMin(), c.goldMin);
     EXPECT_EQ(stat.DropGoldMax(), c.goldMax);
     EXPECT_FLOAT_EQ(obj->localScale().x, c.scale);
-    EXPECT_FLOAT_EQ(stat.NowCoolTime(), 2.f);  // the first blow is ready at once
+    EXPECT_FLOAT_EQ(stat.NowCoolTime(), 2.f);        // the first blow is ready at once
     EXPECT_EQ(monster->AttackLabel->text(), "100");  // the attack before the rage
     EXPECT_EQ(monster->GaugeForground->spriteName(), "ui_hpbar_3");
     engine::GameObject::Destroy(obj);

@@ -1,10 +1,10 @@
 // The pooled particle effect: it plays for its complete time on the scaled clock, then
 // stops its particles and hides.
+#include "monsters/effects/particle_effect_object.h"
 #include "../engine/engine_fixture.h"
 #include "engine/core/time.h"
 #include "engine/particles/particle_system.h"
 #include "engine/templates/instantiate.h"
-#include "monsters/effects/particle_effect_object.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 // what each button does.
 #include <string>
 
+#include "data/ports/platform_services.h"
 #include "engine/core/scene.h"
 #include "engine/ui/ui_test_driver.h"
 #include "framework/framework_fixture.h"
@@ -10,7 +11,6 @@
 #include "popups/app_update_popup.h"
 #include "popups/backup_load_popup.h"
 #include "popups/exit_popup.h"
-#include "data/ports/platform_services.h"
 
 namespace {
 

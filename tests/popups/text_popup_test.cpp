@@ -40,7 +40,7 @@ TEST_F(TextPopupTest, ShowsTheMessageAndClosesOnOk) {
   EXPECT_EQ(popup->OKLabel->text(), "OK");  // "Common_Okay" in English
   EXPECT_EQ(popup->ePopupAniType, DefineEnum::PopupAnimationType::Scale2);
   EXPECT_NE(popup->TextLabel->font(), TextManager::kSharedFont);  // English keeps the template's font
-  EXPECT_EQ(pm->PopupPath, "");  // the text popup leaves the path alone
+  EXPECT_EQ(pm->PopupPath, "");                                   // the text popup leaves the path alone
   Frames(30);
 
   engine::ui::UiTestDriver ui(*eng);

@@ -173,9 +173,9 @@ TEST_F(AdsTest, CompletedViewsRotateTheSourcesByPlayCount) {
     ++views;
     if (Current().mAdsType != before) handovers.emplace_back(before, source->PlayCount() - 1);
   }
-  const std::vector<std::pair<AdsType, int>> expected{
-      {AdsType::AdNetwork, 10}, {AdsType::VideoAds, 5},  {AdsType::AdNetwork, 15},
-      {AdsType::VideoAds, 10},  {AdsType::AdNetwork, 20}, {AdsType::VideoAds, 15}};
+  const std::vector<std::pair<AdsType, int>> expected{{AdsType::AdNetwork, 10}, {AdsType::VideoAds, 5},
+                                                      {AdsType::AdNetwork, 15}, {AdsType::VideoAds, 10},
+                                                      {AdsType::AdNetwork, 20}, {AdsType::VideoAds, 15}};
   EXPECT_EQ(handovers, expected);
   EXPECT_EQ(Failures(), 0);
 }

@@ -67,7 +67,8 @@ TEST_F(NativeManagerTest, AnswersArriveOnTheMainThreadInALaterFrame) {
     token = t;
   });
   EXPECT_EQ(country, "");  // never inside the call
-  ASSERT_TRUE(RunUntilReal([&] { return !country.empty() && !token.empty() && dm->eNextState == DefineEnum::NextEnum::Complete; }));
+  ASSERT_TRUE(RunUntilReal(
+      [&] { return !country.empty() && !token.empty() && dm->eNextState == DefineEnum::NextEnum::Complete; }));
   EXPECT_EQ(country, "KR");
   EXPECT_EQ(token, "push-tok");
   EXPECT_EQ(offMain, 0);

@@ -12,9 +12,7 @@
 #include "sntp_responder/responder.h"
 
 namespace OrvModel {
-void PrintTo(const DateTime& time, std::ostream* pOut) {
-  *pOut << time.Ticks << " ticks";
-}
+void PrintTo(const DateTime& time, std::ostream* pOut) { *pOut << time.Ticks << " ticks"; }
 }  // namespace OrvModel
 
 namespace {
@@ -37,9 +35,7 @@ constexpr const char* kFirst = "127.0.0.2";
 constexpr const char* kSecond = "127.0.0.1";
 constexpr const char* kNobody = "127.0.0.3";
 
-DateTime LocalNewYear2024Plus(int64_t nTicks) {
-  return OrvModel::UtcToLocal(DateTime{kNewYear2024Ticks + nTicks});
-}
+DateTime LocalNewYear2024Plus(int64_t nTicks) { return OrvModel::UtcToLocal(DateTime{kNewYear2024Ticks + nTicks}); }
 
 double SecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

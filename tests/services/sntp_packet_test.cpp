@@ -66,7 +66,8 @@ TEST(SntpPacket, ConvertsToWholeMillisecondsAndTicks) {
     EXPECT_EQ(Sntp::ToMilliseconds({c.nSeconds, c.nFraction}), c.nMilliseconds);
   }
   EXPECT_EQ(Sntp::ToUtcDateTime({kNewYear2024Seconds, 0}).Ticks, kNewYear2024Ticks);
-  EXPECT_EQ(Sntp::ToUtcDateTime({kNewYear2024Seconds, 0xFFFFFFFFu}).Ticks, kNewYear2024Ticks + 999 * kTicksPerMillisecond);
+  EXPECT_EQ(Sntp::ToUtcDateTime({kNewYear2024Seconds, 0xFFFFFFFFu}).Ticks,
+            kNewYear2024Ticks + 999 * kTicksPerMillisecond);
 }
 
 class ScopedTimeZone {

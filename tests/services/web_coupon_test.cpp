@@ -57,8 +57,7 @@ class CouponTest : public WebApiTest {
     OrvPopup::PopupBase* top = popups->TopPopup();
     if (!top) return "";
     std::string text;
-    for (auto* label : top->gameObject()->GetComponentsInChildren<engine::ui::Label>(true))
-      text += label->text() + "|";
+    for (auto* label : top->gameObject()->GetComponentsInChildren<engine::ui::Label>(true)) text += label->text() + "|";
     return text;
   }
   std::shared_ptr<ResultWindow> window = std::make_shared<ResultWindow>();

@@ -86,8 +86,7 @@ TEST_F(SignInTest, ANewIdReplacesTheOldAndClearsTheSettings) {
 }
 
 TEST_F(SignInTest, TheSameIdOrAMalformedOneLeavesTheSettings) {
-  const char* replies[] = {R"({"result":0,"uuid":"same-id","purchased":0})",
-                           R"({"result":0,"uuid":"has space"})",
+  const char* replies[] = {R"({"result":0,"uuid":"same-id","purchased":0})", R"({"result":0,"uuid":"has space"})",
                            R"({"result":0,"uuid":""})"};
   for (const char* reply : replies) {
     dm->UniqueID = "same-id";

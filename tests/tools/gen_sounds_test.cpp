@@ -13,7 +13,8 @@ namespace {
 TEST(GenSounds, ReadsTheListAndRefusesFaults) {
   std::vector<gensounds::SoundEntry> entries;
   std::string error;
-  ASSERT_TRUE(gensounds::ParseSoundList("# sounds\nSound/title music\n\n  sound/item_get  # a pick-up\n", &entries, &error))
+  ASSERT_TRUE(
+      gensounds::ParseSoundList("# sounds\nSound/title music\n\n  sound/item_get  # a pick-up\n", &entries, &error))
       << error;
   ASSERT_EQ(entries.size(), 2u);
   EXPECT_EQ(entries[0].path, "Sound/title");
@@ -22,7 +23,8 @@ TEST(GenSounds, ReadsTheListAndRefusesFaults) {
   EXPECT_FALSE(entries[1].music);
   EXPECT_EQ(entries[1].line, 4);
 
-  for (const char* bad : {"Sound/a loud\n", "Sound/a music extra\n", "../outside\n", "/abs/path\n", "Sound/a\nSound/a\n"}) {
+  for (const char* bad :
+       {"Sound/a loud\n", "Sound/a music extra\n", "../outside\n", "/abs/path\n", "Sound/a\nSound/a\n"}) {
     std::vector<gensounds::SoundEntry> none;
     EXPECT_FALSE(gensounds::ParseSoundList(bad, &none, &error)) << bad;
     EXPECT_NE(error.find("line"), std::string::npos);

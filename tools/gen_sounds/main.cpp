@@ -51,8 +51,8 @@ int main(int argc, char** argv) {
   for (const auto& e : entries) {
     // Numbered in list order, real clips included, so a tone does not move when one is replaced.
     const engine::WavData wav = e.music ? gensounds::MusicLoop(music++) : gensounds::EffectTone(effects++);
-    if (!source.empty() && (std::filesystem::exists(source / (e.path + ".wav")) ||
-                            std::filesystem::exists(source / (e.path + ".ogg"))))
+    if (!source.empty() &&
+        (std::filesystem::exists(source / (e.path + ".wav")) || std::filesystem::exists(source / (e.path + ".ogg"))))
       continue;
     if (!WriteIfChanged(out / (e.path + ".wav"), engine::EncodeWav16(wav))) {
       std::fprintf(stderr, "gen_sounds: cannot write %s.wav under %s\n", e.path.c_str(), argv[2]);

@@ -63,8 +63,7 @@ int Stress(const std::string& root, int64_t from, bool sync) {
   data::SaveBookkeeping bookkeeping;
   bookkeeping.LoadDataFileCompleteFlag = true;
   for (int64_t n = from; n < std::numeric_limits<int64_t>::max(); ++n) {
-    const data::SaveOutcome outcome =
-        data::SaveDataFile(bookkeeping, [n] { return savetool::SampleRecord(n); });
+    const data::SaveOutcome outcome = data::SaveDataFile(bookkeeping, [n] { return savetool::SampleRecord(n); });
     if (outcome != data::SaveOutcome::Saved && outcome != data::SaveOutcome::SavedWithoutBackup)
       return Fail("save " + std::to_string(n) + " failed");
     std::printf("%lld\n", static_cast<long long>(n));

@@ -15,21 +15,43 @@ data::SaveRecord SampleRecord(int64_t n) {
   r.m_nNowWave = 1 + i % 4000;
   r.m_nAccGold = n * 11 + 7;
   int32_t k = 0;
-  for (int32_t* v : {&r.m_nDeathAfterLiveCount, &r.m_nTouchHealCount, &r.m_nDeathCount, &r.m_nSkillUseCount,
-                     &r.m_nCharacterUpgradeCount, &r.m_nSkillUpgradeCount, &r.m_nMonsterKillCount, &r.m_nGetItemCount,
-                     &r.m_nTreasureBoxGetCount, &r.m_nEquipmentUpgradeCount, &r.m_nWatchAdCount,
-                     &r.m_nMonsterKillScore, &r.m_nLastPlayWave, &r.m_nHeroAttLevel, &r.m_nHeroSwordLevel,
-                     &r.m_nHeroHpLevel, &r.m_nHeroDefLevel, &r.m_nHeroCriticalLevel, &r.m_nHeroRecoveryLevel,
-                     &r.TotalPlayTime, &r.m_nFreeRevivalCount, &r.m_nAchievementCompleteCount, &r.PlayRewardTime,
-                     &r.nReviewPopupActiveCount, &r.nNowMissionIndex, &r.nNowMissionCompleteValue, &r.BossTicket,
-                     &r.CreateTicketTime, &r.sFreeHeartFactoryTodayCount})
+  for (int32_t* v : {&r.m_nDeathAfterLiveCount,
+                     &r.m_nTouchHealCount,
+                     &r.m_nDeathCount,
+                     &r.m_nSkillUseCount,
+                     &r.m_nCharacterUpgradeCount,
+                     &r.m_nSkillUpgradeCount,
+                     &r.m_nMonsterKillCount,
+                     &r.m_nGetItemCount,
+                     &r.m_nTreasureBoxGetCount,
+                     &r.m_nEquipmentUpgradeCount,
+                     &r.m_nWatchAdCount,
+                     &r.m_nMonsterKillScore,
+                     &r.m_nLastPlayWave,
+                     &r.m_nHeroAttLevel,
+                     &r.m_nHeroSwordLevel,
+                     &r.m_nHeroHpLevel,
+                     &r.m_nHeroDefLevel,
+                     &r.m_nHeroCriticalLevel,
+                     &r.m_nHeroRecoveryLevel,
+                     &r.TotalPlayTime,
+                     &r.m_nFreeRevivalCount,
+                     &r.m_nAchievementCompleteCount,
+                     &r.PlayRewardTime,
+                     &r.nReviewPopupActiveCount,
+                     &r.nNowMissionIndex,
+                     &r.nNowMissionCompleteValue,
+                     &r.BossTicket,
+                     &r.CreateTicketTime,
+                     &r.sFreeHeartFactoryTodayCount})
     *v = i + 13 * ++k;
   r.m_bBGMFlag = n % 3 == 0;
   r.m_bSoundFlag = n % 5 != 0;
   r.m_bPushNotificationFlag = n % 7 == 0;
   for (std::size_t e = 0; e < r.m_vEquipStorage.size(); ++e) r.m_vEquipStorage[e] = i % 50 + static_cast<int32_t>(e);
   for (std::size_t a = 0; a < len(5, 8); ++a)
-    r.m_vAchievementData.push_back({static_cast<int32_t>(a), i % 9, n + static_cast<int64_t>(a), n * 2 + 1, a % 2 == 0});
+    r.m_vAchievementData.push_back(
+        {static_cast<int32_t>(a), i % 9, n + static_cast<int64_t>(a), n * 2 + 1, a % 2 == 0});
   for (std::size_t s = 0; s < len(1, 40); ++s)
     r.m_vStoryData.push_back({static_cast<int32_t>(s), i % 30, s % 3 == 0, s % 2 == 1});
   for (std::size_t m = 0; m < len(10, 170); ++m) r.m_vMonsterDeathCountData.push_back(i + static_cast<int32_t>(m));

@@ -20,10 +20,8 @@ constexpr bool kIsRecord = data::kIsSavedEntry<T> || std::is_same_v<T, data::Sav
 // Each record's fields by name, in file order, from the game's own list.
 template <class R, class V>
 void Visit(R& r, V&& v) {
-  if constexpr (std::is_same_v<std::remove_const_t<R>, data::SaveRecord>)
-    data::VisitSaveRecord(r, v);
-  else
-    data::VisitEntry(r, v);
+  if constexpr (std::is_same_v<std::remove_const_t<R>, data::SaveRecord>) data::VisitSaveRecord(r, v);
+  else data::VisitEntry(r, v);
 }
 
 // ---- writing ----
@@ -41,8 +39,7 @@ Json Out(const std::vector<bool>& v) {
   return a;
 }
 template <class T>
-  requires kIsRecord<T>
-Json Out(const T& record);
+requires kIsRecord<T> Json Out(const T& record);
 template <class T>
 Json Out(const std::vector<T>& v) {
   Json a = Json::array();
@@ -56,8 +53,7 @@ Json Out(const std::array<T, N>& v) {
   return a;
 }
 template <class T>
-  requires kIsRecord<T>
-Json Out(const T& record) {
+requires kIsRecord<T> Json Out(const T& record) {
   Json o = Json::object();
   Visit(record, [&](const char* name, const auto& field, std::size_t = 0) { o[name] = Out(field); });
   return o;
@@ -65,12 +61,13 @@ Json Out(const T& record) {
 
 // ---- reading ----
 
-[[noreturn]] void Bad(const std::string& path, const std::string& what) { throw std::runtime_error(path + ": " + what); }
+[[noreturn]] void Bad(const std::string& path, const std::string& what) {
+  throw std::runtime_error(path + ": " + what);
+}
 
 template <class Int>
-void In(const Json& j, Int& out, const std::string& path)
-  requires std::is_integral_v<Int> && (!std::is_same_v<Int, bool>)
-{
+void In(const Json& j, Int& out, const std::string& path) requires std::is_integral_v<Int> &&
+    (!std::is_same_v<Int, bool>) {
   if (!j.is_number_integer()) Bad(path, "expected a whole number");
   if (j.is_number_unsigned()) {
     const auto u = j.get<uint64_t>();
@@ -102,7 +99,7 @@ void In(const Json& j, std::optional<DateTime>& out, const std::string& path) {
   In(j, *out, path);
 }
 template <class T>
-  requires kIsRecord<T>
+requires kIsRecord<T>
 void In(const Json& j, T& record, const std::string& path);
 template <class T>
 void In(const Json& j, std::vector<T>& out, const std::string& path) {
@@ -120,7 +117,7 @@ void In(const Json& j, std::array<T, N>& out, const std::string& path) {
   for (std::size_t i = 0; i < N; ++i) In(j[i], out[i], path + "[" + std::to_string(i) + "]");
 }
 template <class T>
-  requires kIsRecord<T>
+requires kIsRecord<T>
 void In(const Json& j, T& record, const std::string& path) {
   if (!j.is_object()) Bad(path, "expected an object");
   std::set<std::string> known;

@@ -30,9 +30,7 @@ void CloseFd(int& fd) {
 
 }  // namespace
 
-Responder::~Responder() {
-  Stop();
-}
+Responder::~Responder() { Stop(); }
 
 bool Responder::Start(const std::string& strAddress, uint16_t nPort) {
   Stop();
@@ -76,9 +74,7 @@ void Responder::Answer(uint32_t nSeconds, uint32_t nFraction) {
   SetBehaviour({Mode::Answer, nSeconds, nFraction, 0, {}});
 }
 
-void Responder::Silent() {
-  SetBehaviour({Mode::Silent, 0, 0, 0, {}});
-}
+void Responder::Silent() { SetBehaviour({Mode::Silent, 0, 0, 0, {}}); }
 
 void Responder::ShortReply(size_t nBytes) {
   SetBehaviour({Mode::ShortReply, 0, 0, nBytes < kPacketSize ? nBytes : kPacketSize - 1, {}});

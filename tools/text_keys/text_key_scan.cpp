@@ -135,13 +135,10 @@ std::vector<TextKeyUse> ScanTextKeyUses(std::string_view source, const std::stri
   std::vector<TextKeyUse> uses;
   for (size_t i = 0; i < t.size(); ++i) {
     size_t literal = t.size();
-    if (t[i].kind == TokenKind::Identifier && t[i].text == "GetText" && IsPunct(t, i + 1, '('))
-      literal = i + 2;
-    else if (t[i].kind == TokenKind::Marker)
-      literal = i + 1;
+    if (t[i].kind == TokenKind::Identifier && t[i].text == "GetText" && IsPunct(t, i + 1, '(')) literal = i + 2;
+    else if (t[i].kind == TokenKind::Marker) literal = i + 1;
     if (literal >= t.size() || t[literal].kind != TokenKind::String) continue;
-    uses.push_back({t[literal].text, IsPunct(t, literal + 1, '+'),
-                    fileName + ":" + std::to_string(t[literal].line)});
+    uses.push_back({t[literal].text, IsPunct(t, literal + 1, '+'), fileName + ":" + std::to_string(t[literal].line)});
   }
   return uses;
 }

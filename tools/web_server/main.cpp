@@ -69,12 +69,13 @@ int main(int argc, char** argv) {
   std::signal(SIGTERM, OnSignal);
   std::size_t printed = 0;
   const auto start = std::chrono::steady_clock::now();
-  while (!g_stop && (seconds <= 0 || std::chrono::steady_clock::now() - start < std::chrono::duration<double>(seconds))) {
+  while (!g_stop &&
+         (seconds <= 0 || std::chrono::steady_clock::now() - start < std::chrono::duration<double>(seconds))) {
     server.WaitForRequests(printed + 1, 0.2);
     const auto requests = server.Requests();
     for (; printed < requests.size(); ++printed)
-      std::cout << requests[printed].strMethod << " /" << requests[printed].strPath << " "
-                << requests[printed].strBody << std::endl;
+      std::cout << requests[printed].strMethod << " /" << requests[printed].strPath << " " << requests[printed].strBody
+                << std::endl;
   }
   server.Stop();
   return 0;

@@ -30,8 +30,8 @@ WebServer::WebServer() : m_Server(std::make_unique<httplib::Server>()) {
     int status = 404;
     std::string reply;
     bool drop = false;
-    Handle(req.method, req.path.empty() ? req.path : req.path.substr(1), req.body, std::move(headers), &status,
-           &reply, &drop);
+    Handle(req.method, req.path.empty() ? req.path : req.path.substr(1), req.body, std::move(headers), &status, &reply,
+           &drop);
     res.status = status;
     if (drop) res.set_header("Connection", "close");
     res.set_content(reply, "application/json");

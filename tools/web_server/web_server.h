@@ -59,8 +59,7 @@ class WebServer {
 
  private:
   void Handle(const std::string& method, const std::string& path, const std::string& body,
-              std::vector<std::pair<std::string, std::string>> headers, int* status, std::string* reply,
-              bool* drop);
+              std::vector<std::pair<std::string, std::string>> headers, int* status, std::string* reply, bool* drop);
 
   std::unique_ptr<httplib::Server> m_Server;
   std::thread m_thread;

@@ -1,12 +1,12 @@
 #include "battle/drops/coin_object.h"
 
-#include "framework/sound/battle_sounds.h"
 #include "data/data_manager.h"
 #include "engine/core/object.h"
 #include "engine/core/random.h"
 #include "engine/core/saturate.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody2d.h"
+#include "framework/sound/battle_sounds.h"
 
 using DefineEnum::CoinGetType;
 
@@ -21,10 +21,8 @@ void CoinObject::Init(CoinGetType type, bool boos) {
   Complete = false;
   if (engine::Rigidbody2D* body = Body()) body->SetBodyType(engine::RigidbodyType2D::Dynamic);
   engine::Vec2 force;
-  if (SetUpKind(type, boos, force))
-    Throw(force);
-  else
-    SetPickUpLine();
+  if (SetUpKind(type, boos, force)) Throw(force);
+  else SetPickUpLine();
   // Nothing stops an interface coin from reaching its counter: it is owed from its throw.
   m_bCreditDue = AchievementFlag;
 }

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "framework/sound/battle_sounds.h"
 #include "battle/game_main.h"
 #include "data/data_manager.h"
 #include "data/ledger_log.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
+#include "framework/sound/battle_sounds.h"
 
 namespace battle {
 

@@ -69,7 +69,8 @@ class FrameworkSounds : public ISounds, public data::ISoundPlayer {
       sm->PlaySound(static_cast<OrvSound::eSound>(sound), loop, volume, pitch);
   }
   void PlayBGM(int32_t track) override {
-    if (OrvSound::SoundManager* sm = OrvSound::SoundManager::instance()) sm->PlayBGM(static_cast<OrvSound::eSound>(track));
+    if (OrvSound::SoundManager* sm = OrvSound::SoundManager::instance())
+      sm->PlayBGM(static_cast<OrvSound::eSound>(track));
   }
 };
 
@@ -87,7 +88,9 @@ class FrameworkIndicator : public IIndicator {
 class FrameworkTemplates : public ITemplateCache {
  public:
   void GeneralResourceLoad() override { ResourceManager::GetInstance()->GeneralResourceLoad(); }
-  void GameStartMonsterObjectInitialize() override { ResourceManager::GetInstance()->GameStartMonsterObjectInitialize(); }
+  void GameStartMonsterObjectInitialize() override {
+    ResourceManager::GetInstance()->GameStartMonsterObjectInitialize();
+  }
   std::shared_ptr<const engine::templates::Template> GetMonsterObject(int32_t monsterIndex) const override {
     return ResourceManager::GetInstance()->GetMonsterObject(monsterIndex);
   }

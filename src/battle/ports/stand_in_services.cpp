@@ -1,6 +1,5 @@
 #include "battle/ports/stand_in_services.h"
 
-
 using namespace DefineEnum;
 
 namespace battle {

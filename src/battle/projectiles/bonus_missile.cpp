@@ -50,8 +50,8 @@ engine::Vec3 MissileCurve::Step(engine::Vec3 aim) {
   const float ox = axis(m_fRateX, gap.x);
   const float oy = axis(m_fRateY, gap.y);
   // The wobble fans the missiles out up-left or down-left; 0 at both ends of the flight.
-  const double w = std::sin(std::numbers::pi * static_cast<double>(p)) * static_cast<double>(m_fAmplitude) *
-                   static_cast<double>(m);
+  const double w =
+      std::sin(std::numbers::pi * static_cast<double>(p)) * static_cast<double>(m_fAmplitude) * static_cast<double>(m);
   const float wf = static_cast<float>(w);
   return {m_vStart.x + ox - wf, m_nSide == 1 ? m_vStart.y + oy + wf : m_vStart.y + oy - wf, m_vStart.z};
 }
@@ -87,10 +87,8 @@ void BonusMissile::Begin(Flight flight) {
 void BonusMissile::Update() {
   // The launch made this frame's step.
   if (m_nLaunchFrame == engine::Time::frameCount()) return;
-  if (m_eFlight == Flight::Homing)
-    StepHoming();
-  else if (m_eFlight == Flight::FixedPoint)
-    StepFixedPoint();
+  if (m_eFlight == Flight::Homing) StepHoming();
+  else if (m_eFlight == Flight::FixedPoint) StepFixedPoint();
 }
 
 bool BonusMissile::ArrivalSeen() const {

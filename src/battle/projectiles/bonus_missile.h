@@ -78,9 +78,9 @@ class BonusMissile : public engine::Component, public data::IPooledObject, publi
   MissileCurve m_curve;
   std::weak_ptr<data::IMonster> m_target;
   engine::Vec3 m_vFixedAim{};
-  float m_fElapsed = 0.f;      // game seconds of the homing flight
-  double m_dStartTime = 0.0;   // monotonic seconds at the start of the fixed-point flight
-  long m_nLaunchFrame = -1;    // the launch made the first step already in this frame
+  float m_fElapsed = 0.f;        // game seconds of the homing flight
+  double m_dStartTime = 0.0;     // monotonic seconds at the start of the fixed-point flight
+  long m_nLaunchFrame = -1;      // the launch made the first step already in this frame
   double m_dArrivalStep = -1.0;  // the physics time when the homing flight reached its aim
 };
 

@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "framework/combat/combat_terms.h"
 #include "data/data_manager.h"
 #include "data/orv_status.h"
 #include "data/ports/fighters.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/ui/sprite.h"
+#include "framework/combat/combat_terms.h"
 #include "framework/util/util.h"
 
 namespace battle {

@@ -52,10 +52,12 @@ Label* SmallLabel(GameObject* parent, const char* name, engine::Vec3 at, int siz
 
 void BuildCounterPlates(GameObject* hud, MainSceneRefs& refs) {
   HudRefs& h = refs.hud;
-  refs.m_GoldCountLabel = MakeHandle(CounterPlate(hud, "GoldCount", 165, 1240, 310, "ui_icon_gold", h.GoldCaptionLabel));
+  refs.m_GoldCountLabel =
+      MakeHandle(CounterPlate(hud, "GoldCount", 165, 1240, 310, "ui_icon_gold", h.GoldCaptionLabel));
   refs.m_MagicStoneCountLabel =
       MakeHandle(CounterPlate(hud, "MagicStoneCount", 500, 1240, 340, "ui_icon_magicstone", h.MagicStoneCaptionLabel));
-  refs.m_WaveCountLabel = MakeHandle(CounterPlate(hud, "WaveCount", 165, 1182, 310, "ui_icon_wave", h.WaveCaptionLabel));
+  refs.m_WaveCountLabel =
+      MakeHandle(CounterPlate(hud, "WaveCount", 165, 1182, 310, "ui_icon_wave", h.WaveCaptionLabel));
   refs.BossStageTicketLabel =
       MakeHandle(CounterPlate(hud, "BossStageTicket", 500, 1182, 340, "ui_icon_ticket", h.TicketCaptionLabel));
   // No rule fills the tier counter: it stays out of sight.
@@ -72,7 +74,8 @@ void BuildTabPanel(GameObject* hud, MainSceneRefs& refs, const engine::Handle<Ga
   slide->timeBase = engine::ui::TweenTime::Unscaled;
   slide->SetEnabled(false);
   h.m_TabObject = MakeHandle(slide);
-  h.TabBackgroundPanel = MakeHandle(AddSprite(hud, "TabBackgroundPanel", Ui(360, 60), 720, 120, "ui_tab_background", 9)->gameObject());
+  h.TabBackgroundPanel =
+      MakeHandle(AddSprite(hud, "TabBackgroundPanel", Ui(360, 60), 720, 120, "ui_tab_background", 9)->gameObject());
 
   struct TabButton {
     const char* name;
@@ -84,8 +87,7 @@ void BuildTabPanel(GameObject* hud, MainSceneRefs& refs, const engine::Handle<Ga
       {"StoryTab", &GameMain::ClickStoryButton, &HudRefs::StoryTitleLabel, &HudRefs::TabStoryLockLabel},
       {"CharacterTab", &GameMain::ClickCharacterStatButton, &HudRefs::CharacterTitleLabel, nullptr},
       {"SkillTab", &GameMain::ClickSkillStatButton, &HudRefs::SkillTitleLabel, &HudRefs::TabSkillLockLabel},
-      {"EquipmentTab", &GameMain::ClickEquipmentButton, &HudRefs::EquipmentTitleLabel,
-       &HudRefs::TabEquipmentLockLabel},
+      {"EquipmentTab", &GameMain::ClickEquipmentButton, &HudRefs::EquipmentTitleLabel, &HudRefs::TabEquipmentLockLabel},
       {"StoreTab", &GameMain::ClickStoreButton, &HudRefs::StoreTitleLabel, &HudRefs::TabStoreLockLabel},
       {"AchievementTab", &GameMain::ClickAchievementButton, &HudRefs::AchievementLabel,
        &HudRefs::TabAchievementLockLabel},
@@ -95,7 +97,8 @@ void BuildTabPanel(GameObject* hud, MainSceneRefs& refs, const engine::Handle<Ga
     const TabButton& t = kTabs[i];
     // The tab's look carries its icon: "ui_tab" + the tab's index.
     const std::string look = /*sprite*/ "ui_tab" + std::to_string(i);
-    Sprite* tab = AddButton(tabs, t.name, {-300.f + 120.f * static_cast<float>(i), 0, 0}, 114, 100, look.c_str(), gm, t.handler);
+    Sprite* tab =
+        AddButton(tabs, t.name, {-300.f + 120.f * static_cast<float>(i), 0, 0}, 114, 100, look.c_str(), gm, t.handler);
     GameObject* g = tab->gameObject();
     refs.TabObjects.push_back(MakeHandle(g));
     Sprite* active = AddSprite(g, "Active", {0, 0, 0}, 114, 100, "ui_tab_active", 3);
@@ -131,8 +134,10 @@ void BuildTabPanel(GameObject* hud, MainSceneRefs& refs, const engine::Handle<Ga
 void BuildHudTexts(GameObject* hud, MainSceneRefs& refs, const engine::Handle<GameMain>& gm) {
   HudRefs& h = refs.hud;
   const auto on = [](const ObjectRef& obj) { return obj.get(); };
-  if (GameObject* b = on(refs.AutoButton)) h.AutoButtonNextButtonLabel1_1 = MakeHandle(SmallLabel(b, "NextChallange", {0, 48, 0}, 18, 180));
-  if (GameObject* b = on(refs.AutoButton2)) h.AutoButtonNextButtonLabel2_1 = MakeHandle(SmallLabel(b, "NextChallange", {0, 48, 0}, 18, 300));
+  if (GameObject* b = on(refs.AutoButton))
+    h.AutoButtonNextButtonLabel1_1 = MakeHandle(SmallLabel(b, "NextChallange", {0, 48, 0}, 18, 180));
+  if (GameObject* b = on(refs.AutoButton2))
+    h.AutoButtonNextButtonLabel2_1 = MakeHandle(SmallLabel(b, "NextChallange", {0, 48, 0}, 18, 300));
   if (GameObject* b = on(refs.RevivalToAdButton)) {
     h.RevivalToAdLabel1 = MakeHandle(SmallLabel(b, "Label1", {0, 18, 0}, 20, 190));
     h.RevivalToAdLabel2 = MakeHandle(SmallLabel(b, "Label2", {0, -18, 0}, 18, 190));
@@ -143,12 +148,18 @@ void BuildHudTexts(GameObject* hud, MainSceneRefs& refs, const engine::Handle<Ga
     h.RevivalToMagicStoneLabel2 = MakeHandle(SmallLabel(b, "Label2", {0, -18, 0}, 18, 190));
     h.RevivalToMagicTextLabel2 = MakeHandle(SmallLabel(b, "RevivalText", {0, 70, 0}, 22, 200));
   }
-  if (GameObject* b = on(refs.FreeRevivalButton)) h.FreeRevivalLabel = MakeHandle(SmallLabel(b, "Label", {0, 0, 0}, 20, 190));
-  if (GameObject* b = on(refs.ContinueButton)) h.ContinuButtonLabel = MakeHandle(SmallLabel(b, "Label", {0, 0, 0}, 32, 280));
-  if (GameObject* b = on(refs.PerfectClearObject)) h.PerfectWaveCount = MakeHandle(SmallLabel(b, "WaveCount", {0, -60, 0}, 26, 400));
-  if (GameObject* b = on(refs.AttackButton)) h.BackAttackButtonLabel = MakeHandle(SmallLabel(b, "Label", {0, -80, 0}, 22, 140));
-  if (GameObject* b = on(refs.HealButton)) h.BackHealButtonLabel = MakeHandle(SmallLabel(b, "Label", {0, -80, 0}, 22, 140));
-  if (GameObject* b = on(refs.PosionDiscountObject)) h.PosionDiscountLabel = MakeHandle(SmallLabel(b, "Label", {0, 0, 0}, 16, 90));
+  if (GameObject* b = on(refs.FreeRevivalButton))
+    h.FreeRevivalLabel = MakeHandle(SmallLabel(b, "Label", {0, 0, 0}, 20, 190));
+  if (GameObject* b = on(refs.ContinueButton))
+    h.ContinuButtonLabel = MakeHandle(SmallLabel(b, "Label", {0, 0, 0}, 32, 280));
+  if (GameObject* b = on(refs.PerfectClearObject))
+    h.PerfectWaveCount = MakeHandle(SmallLabel(b, "WaveCount", {0, -60, 0}, 26, 400));
+  if (GameObject* b = on(refs.AttackButton))
+    h.BackAttackButtonLabel = MakeHandle(SmallLabel(b, "Label", {0, -80, 0}, 22, 140));
+  if (GameObject* b = on(refs.HealButton))
+    h.BackHealButtonLabel = MakeHandle(SmallLabel(b, "Label", {0, -80, 0}, 22, 140));
+  if (GameObject* b = on(refs.PosionDiscountObject))
+    h.PosionDiscountLabel = MakeHandle(SmallLabel(b, "Label", {0, 0, 0}, 16, 90));
   if (GameObject* b = on(refs.AchievementPop)) {
     h.AchievementPopSprite = MakeHandle(b->GetComponent<Sprite>());
     h.AchievementPopLabel = MakeHandle(SmallLabel(b, "Label", {0, 0, 0}, 26, 480));
@@ -162,7 +173,8 @@ void BuildHudTexts(GameObject* hud, MainSceneRefs& refs, const engine::Handle<Ga
   h.BackCharacterAutoAchievementGetLabel = MakeHandle(SmallLabel(achieve->gameObject(), "Label", {0, 0, 0}, 16, 96));
   if (GameObject* up = hud->FindChild("AutoUpgradeButton"))
     h.BackCharacterAutoUpgradeLabel = MakeHandle(SmallLabel(up, "Label", {0, 0, 0}, 16, 96));
-  Sprite* free = AddButton(hud, "FreeMagicStoneButton", Ui(640, 1110), 120, 44, "ui_freestone", gm, &GameMain::ClickFreeMagicStone);
+  Sprite* free = AddButton(hud, "FreeMagicStoneButton", Ui(640, 1110), 120, 44, "ui_freestone", gm,
+                           &GameMain::ClickFreeMagicStone);
   h.FreeMagicStoneButtonLabel = MakeHandle(SmallLabel(free->gameObject(), "Label", {0, 0, 0}, 16, 116));
   AddButton(hud, "PreferencesButton", Ui(40, 1110), 56, 44, "ui_settings", gm, &GameMain::PreferencesOpen);
   if (GameObject* c = on(refs.ComebackGoldButton))
@@ -179,12 +191,14 @@ void BuildHudTexts(GameObject* hud, MainSceneRefs& refs, const engine::Handle<Ga
       {6, &HudRefs::BackBuffLockLabel},
   }};
   for (const auto& [k, label] : kLocks)
-    if (GameObject* lock = on(refs.WaveLimitLockObject[k])) h.*label = MakeHandle(SmallLabel(lock, "LockLabel", {0, -28, 0}, 14, 110));
+    if (GameObject* lock = on(refs.WaveLimitLockObject[k]))
+      h.*label = MakeHandle(SmallLabel(lock, "LockLabel", {0, -28, 0}, 14, 110));
 }
 
 void BuildBackgroundTiles(GameObject* world, MainSceneRefs& refs) {
   GameObject* background = Node(world, "Background");
-  static constexpr std::array<const char*, kBackgroundTileCount> kNames{"Far0", "Far1", "Middle0", "Middle1", "Near0", "Near1"};
+  static constexpr std::array<const char*, kBackgroundTileCount> kNames{"Far0",    "Far1",  "Middle0",
+                                                                        "Middle1", "Near0", "Near1"};
   for (size_t i = 0; i < kNames.size(); ++i) {
     GameObject* tile = Node(background, kNames[i]);
     // The picture inside keeps design pixels whatever scale the tile takes.
@@ -198,12 +212,14 @@ void BuildBackgroundTiles(GameObject* world, MainSceneRefs& refs) {
 void BuildDeveloperButtons(GameObject* hud, MainSceneRefs& refs, const engine::Handle<GameMain>& gm) {
   HudRefs& h = refs.hud;
   GameObject* dev = Node(hud, "Developer", Ui(60, 1050));
-  h.CheetButton = MakeHandle(AddButton(dev, "CheetButton", {0, 0, 0}, 90, 40, "ui_dev", gm, &GameMain::CheetButtonClick)->gameObject());
+  h.CheetButton = MakeHandle(
+      AddButton(dev, "CheetButton", {0, 0, 0}, 90, 40, "ui_dev", gm, &GameMain::CheetButtonClick)->gameObject());
   Sprite* speed = AddButton(dev, "GameSpeedButton", {0, -50, 0}, 90, 40, "ui_dev", gm, &GameMain::GameSpeedResetButton);
   h.GameSpeedButton = MakeHandle(speed->gameObject());
   h.GameSpeedLabel = MakeHandle(SmallLabel(speed->gameObject(), "Label", {0, 0, 0}, 14, 88));
-  h.GameMoneyResetButton =
-      MakeHandle(AddButton(dev, "GameMoneyResetButton", {0, -100, 0}, 90, 40, "ui_dev", gm, &GameMain::GameMoneyResetButton)->gameObject());
+  h.GameMoneyResetButton = MakeHandle(
+      AddButton(dev, "GameMoneyResetButton", {0, -100, 0}, 90, 40, "ui_dev", gm, &GameMain::GameMoneyResetButton)
+          ->gameObject());
 }
 
 }  // namespace battle::scene

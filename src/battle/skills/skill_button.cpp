@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "framework/combat/combat_terms.h"
 #include "battle/game_main.h"
 #include "battle/hero_object.h"
 #include "data/data_manager.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/format.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "framework/combat/combat_terms.h"
 
 using namespace DefineEnum;
 
@@ -49,7 +49,8 @@ void SkillButton::Reset() {
 void SkillButton::Update() {
   const DataManager* dm = DM();
   if (!dm || !combat::NormalMode(*dm)) return;
-  if (m_eSkillCollTimeState == SkillCollTimeType::SkillUsing || m_eSkillCollTimeState == SkillCollTimeType::SkillWaiting) {
+  if (m_eSkillCollTimeState == SkillCollTimeType::SkillUsing ||
+      m_eSkillCollTimeState == SkillCollTimeType::SkillWaiting) {
     m_fNowCoolTime += engine::Time::deltaTime() * dm->GameSpeed;
     // A phase of no length (saved in its last second, or a zero in the tables) shows empty.
     SetFill(m_fCoolTime > 0.f ? 1.f - m_fNowCoolTime / m_fCoolTime : 0.f);
@@ -113,7 +114,8 @@ void SkillButton::StopSkill() {
 
 void SkillButton::SuperAttack(int32_t index) {
   DataManager* dm = DM();
-  if (dm && index >= 0 && static_cast<size_t>(index) < dm->m_vHeroSkillData.size() && dm->m_vHeroSkillData[static_cast<size_t>(index)])
+  if (dm && index >= 0 && static_cast<size_t>(index) < dm->m_vHeroSkillData.size() &&
+      dm->m_vHeroSkillData[static_cast<size_t>(index)])
     dm->m_vHeroSkillData[static_cast<size_t>(index)]->bSkillUseFlag = true;
   SetCoolTimeText(Text("SkillButtonUseText2"));
 }
@@ -188,7 +190,8 @@ void SkillButton::EffectAbove(EffectType type, const engine::GameObject* at) con
   const DataManager* dm = DM();
   if (!dm || !at) return;
   const engine::Vec3 p = at->localPosition();
-  if (const auto effects = dm->BattlePorts.effects.lock()) effects->PlayEffect(type, engine::Vec3{p.x, p.y + 0.1f, 0.f});
+  if (const auto effects = dm->BattlePorts.effects.lock())
+    effects->PlayEffect(type, engine::Vec3{p.x, p.y + 0.1f, 0.f});
 }
 
 }  // namespace battle

@@ -17,8 +17,14 @@ namespace battle {
 namespace {
 
 // The area skill's blasts, in design space, one each time its clock passes 0.02 s.
-constexpr std::array<engine::Vec3, 8> kBlasts{{{300, 980, 0}, {500, 980, 0}, {360, 980, 0}, {300, 900, 0},
-                                                {500, 900, 0}, {250, 1050, 0}, {500, 1050, 0}, {360, 980, 0}}};
+constexpr std::array<engine::Vec3, 8> kBlasts{{{300, 980, 0},
+                                               {500, 980, 0},
+                                               {360, 980, 0},
+                                               {300, 900, 0},
+                                               {500, 900, 0},
+                                               {250, 1050, 0},
+                                               {500, 1050, 0},
+                                               {360, 980, 0}}};
 constexpr float kBlastGap = 0.02f;
 constexpr float kBlastDepth = 90.f;
 

@@ -1,7 +1,6 @@
 // Firing a skill (its action table), arming the super attack, and resuming a saved skill.
 #include "battle/skills/skill_button.h"
 
-#include "framework/combat/combat_terms.h"
 #include "battle/game_main.h"
 #include "battle/hero_object.h"
 #include "data/common_header.h"
@@ -9,6 +8,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "framework/combat/combat_terms.h"
 
 using namespace DefineEnum;
 
@@ -55,10 +55,22 @@ void SkillButton::UseSkill() {
       StartCoroutine(dm->CameraShake(0.2f, 0.05f), "CameraShake");
       break;
     case SkillType::AreaOfEffectFreeze: dm->FreezeAllMonsterInScreen(); break;
-    case SkillType::AttackUp: EffectOnHero(EffectType::SkillAttackUp); Sound(OrvSound::eSound::SFX_Boost_01); break;
-    case SkillType::AttackSpeedUp: EffectOnHero(EffectType::SkillAttackSpeed); Sound(OrvSound::eSound::SFX_Boost_01); break;
-    case SkillType::HeroDefUp: EffectOnHero(EffectType::SkillDefenceUp); Sound(OrvSound::eSound::SFX_Boost_01); break;
-    case SkillType::CriticalUp: EffectOnHero(EffectType::SkillCriticalUp); Sound(OrvSound::eSound::SFX_Buff_02); break;
+    case SkillType::AttackUp:
+      EffectOnHero(EffectType::SkillAttackUp);
+      Sound(OrvSound::eSound::SFX_Boost_01);
+      break;
+    case SkillType::AttackSpeedUp:
+      EffectOnHero(EffectType::SkillAttackSpeed);
+      Sound(OrvSound::eSound::SFX_Boost_01);
+      break;
+    case SkillType::HeroDefUp:
+      EffectOnHero(EffectType::SkillDefenceUp);
+      Sound(OrvSound::eSound::SFX_Boost_01);
+      break;
+    case SkillType::CriticalUp:
+      EffectOnHero(EffectType::SkillCriticalUp);
+      Sound(OrvSound::eSound::SFX_Buff_02);
+      break;
     case SkillType::CriticalPercentUp:
       EffectOnHero(EffectType::SkillCriticalPercentUp);
       Sound(OrvSound::eSound::SFX_Charge_02);
@@ -67,7 +79,9 @@ void SkillButton::UseSkill() {
       EffectAbove(EffectType::SkillAngryFairy, g ? g->refs.AttackerFairy.get() : nullptr);
       Sound(OrvSound::eSound::SFX_Buff_03);
       break;
-    case SkillType::GoldUp: EffectAbove(EffectType::SkillGoldGetUp, g && g->Hero.get() ? g->Hero->gameObject() : nullptr); break;
+    case SkillType::GoldUp:
+      EffectAbove(EffectType::SkillGoldGetUp, g && g->Hero.get() ? g->Hero->gameObject() : nullptr);
+      break;
     default: return;
   }
   if (AreaSkill(type)) {
@@ -80,7 +94,8 @@ void SkillButton::UseSkill() {
   }
 
   if (dm->m_bHideFlag && g && g->services.effects)
-    if (engine::ui::Sprite* sprite = SkillButtonSprite.get()) g->services.effects->UIEffect(EffectType::SkillUseButtonEffect, sprite->gameObject());
+    if (engine::ui::Sprite* sprite = SkillButtonSprite.get())
+      g->services.effects->UIEffect(EffectType::SkillUseButtonEffect, sprite->gameObject());
 }
 
 void SkillButton::ArmSuperAttack() {
@@ -126,8 +141,7 @@ void SkillButton::InitUseSkill() {
   if (type == SkillType::SuperAttack) {
     if (state == SkillUseDataSaveState::CoolTimeWait)
       StartCoroutine(SuperSkillUseWaitTime(m_nSkillIndex, wait), "SuperSkillUseWaitTime");
-    else if (state == SkillUseDataSaveState::UseWait)
-      ArmSuperAttack();
+    else if (state == SkillUseDataSaveState::UseWait) ArmSuperAttack();
     return;
   }
   if (AreaSkill(type)) {

@@ -21,8 +21,7 @@ class IHudEffects {
   virtual ~IHudEffects() = default;
 
   // A floating number or text over `parent`.
-  virtual void HudEffect(DefineEnum::EffectType type, engine::GameObject* parent, int32_t value,
-                         bool critical) = 0;
+  virtual void HudEffect(DefineEnum::EffectType type, engine::GameObject* parent, int32_t value, bool critical) = 0;
   // An effect attached to `parent` that follows `Target` (callers pass one object twice).
   virtual void PlayEffect(DefineEnum::EffectType /*type*/, engine::GameObject* /*parent*/,
                           engine::GameObject* /*Target*/) {}
@@ -56,8 +55,15 @@ class IScreenTest {
 
 // Templates of the drops that are made one by one.
 enum class PickUpTemplate : int32_t {
-  WeaponMaterial = 0, ArmorMaterial = 1, ShieldMaterial = 2, HelmetMaterial = 3,
-  SpeedRune = 4, CriticalRune = 5, EscapeRune = 6, AttackRune = 7, HealRune = 8,
+  WeaponMaterial = 0,
+  ArmorMaterial = 1,
+  ShieldMaterial = 2,
+  HelmetMaterial = 3,
+  SpeedRune = 4,
+  CriticalRune = 5,
+  EscapeRune = 6,
+  AttackRune = 7,
+  HealRune = 8,
   Ticket = 9
 };
 

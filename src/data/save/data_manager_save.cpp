@@ -56,7 +56,8 @@ std::shared_ptr<DefineStruct::couponObject> DataManager::GetLocalCouponData(cons
 }
 
 bool DataManager::isUsedCoupon(const std::string& code) const {
-  return std::any_of(vCouponUseData.begin(), vCouponUseData.end(), [&](const auto& used) { return used.second == code; });
+  return std::any_of(vCouponUseData.begin(), vCouponUseData.end(),
+                     [&](const auto& used) { return used.second == code; });
 }
 
 bool DataManager::useCoupon(const std::string& code) {

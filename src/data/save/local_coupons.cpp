@@ -39,7 +39,8 @@ std::optional<std::vector<DefineStruct::couponObject>> ParseCouponTable(std::spa
 
 std::shared_ptr<DefineStruct::couponObject> FindCoupon(
     const std::vector<std::shared_ptr<DefineStruct::couponObject>>& table, const std::string& code) {
-  const auto it = std::find_if(table.begin(), table.end(), [&](const auto& c) { return c && c->strCouponText == code; });
+  const auto it =
+      std::find_if(table.begin(), table.end(), [&](const auto& c) { return c && c->strCouponText == code; });
   return it == table.end() ? nullptr : *it;
 }
 

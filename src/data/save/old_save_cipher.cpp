@@ -6,8 +6,8 @@
 #include <string>
 
 #include "data/save/evp_cipher.h"
-#include "engine/core/log.h"
 #include "data/save/save_cipher_settings.h"
+#include "engine/core/log.h"
 
 namespace data {
 
@@ -40,8 +40,9 @@ class LegacyDes {
     if (m_ctx != nullptr) m_legacy = OSSL_PROVIDER_load(m_ctx, "legacy");
     if (m_legacy != nullptr) m_cipher = EVP_CIPHER_fetch(m_ctx, "DES-CBC", nullptr);
     if (m_cipher == nullptr) {
-      const char* step = m_ctx == nullptr ? "no library context" : m_legacy == nullptr ? "legacy provider did not load"
-                                                                                       : "DES-CBC not found";
+      const char* step = m_ctx == nullptr      ? "no library context"
+                         : m_legacy == nullptr ? "legacy provider did not load"
+                                               : "DES-CBC not found";
       engine::log::Warning(std::string("Older-format saves cannot be deciphered: OpenSSL ") + step + " (" +
                            TakeOpenSslError() + ")");
     }

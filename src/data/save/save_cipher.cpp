@@ -1,6 +1,5 @@
 #include "data/save/save_cipher.h"
 
-
 #include "data/save/evp_cipher.h"
 #include "data/save/save_cipher_settings.h"
 #include "data/save/save_key_derivation.h"

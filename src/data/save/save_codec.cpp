@@ -21,8 +21,7 @@ constexpr std::size_t kDigestBytes = kSaveTrailerBytes - kTrailerMagic.size();
 std::optional<std::array<uint8_t, kDigestBytes>> Digest(std::span<const uint8_t> bytes) {
   std::array<uint8_t, EVP_MAX_MD_SIZE> full{};
   unsigned int length = 0;
-  if (EVP_Digest(bytes.data(), bytes.size(), full.data(), &length, EVP_sha256(), nullptr) != 1 ||
-      length < kDigestBytes)
+  if (EVP_Digest(bytes.data(), bytes.size(), full.data(), &length, EVP_sha256(), nullptr) != 1 || length < kDigestBytes)
     return std::nullopt;
   std::array<uint8_t, kDigestBytes> out{};
   std::copy_n(full.begin(), kDigestBytes, out.begin());

@@ -85,7 +85,7 @@ class BinaryIn {
   void Read(DateTime& v, std::size_t) { v = m_f.Date(); }
   void Read(std::string& v, std::size_t) { v = m_f.Text(); }
   template <class B>
-    requires std::is_same_v<B, bool>
+  requires std::is_same_v<B, bool>
   void Read(B& v, std::size_t) { v = m_f.Bool(); }
   template <class T>
   void Read(std::optional<T>& v, std::size_t maxEntries) {
@@ -110,7 +110,7 @@ class BinaryIn {
     for (T& e : a) Read(e, maxEntries);
   }
   template <class T>
-    requires kIsSavedEntry<T>
+  requires kIsSavedEntry<T>
   void Read(T& e, std::size_t) {
     VisitEntry(e, [&](const char*, auto& field) { Read(field, 0); });
   }
@@ -137,7 +137,7 @@ class BinaryOut {
     m_w.WriteBytes(std::span(reinterpret_cast<const uint8_t*>(v.data()), v.size()));
   }
   template <class B>
-    requires std::is_same_v<B, bool>
+  requires std::is_same_v<B, bool>
   void Write(B v) { m_w.WriteBool(v); }
   template <class T>
   void Write(const std::optional<T>& v) {
@@ -154,7 +154,7 @@ class BinaryOut {
     for (const T& e : a) Write(e);
   }
   template <class T>
-    requires kIsSavedEntry<T>
+  requires kIsSavedEntry<T>
   void Write(const T& e) {
     VisitEntry(e, [&](const char*, const auto& field) { Write(field); });
   }
@@ -182,7 +182,7 @@ class WithinBounds {
       if (!CheckDate(field)) m_why = std::string(name) + " lies outside 0001-01-01 to 9999-12-31";
     } else if constexpr (requires { field.has_value(); }) {
       if (field) Check(name, *field, maxEntries);
-    } else if constexpr (requires(T& list) { list.push_back(list[0]); }) {
+    } else if constexpr (requires(T & list) { list.push_back(list[0]); }) {
       if (field.size() > maxEntries)
         m_why = std::string(name) + " holds " + std::to_string(field.size()) + " entries, more than " +
                 std::to_string(maxEntries);

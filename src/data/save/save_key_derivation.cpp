@@ -65,7 +65,7 @@ std::optional<std::vector<std::uint8_t>> DerivePasswordBytes(std::string_view pa
 
   const std::string salt = std::to_string(CountCharacters(password));
   Sha1Digest t{};
-  bool ok = Sha1(t, AsBytes(password), AsBytes(salt));                  // T1
+  bool ok = Sha1(t, AsBytes(password), AsBytes(salt));                // T1
   for (int i = 2; ok && i < kPbkdf1Iterations; ++i) ok = Sha1(t, t);  // up to T99
 
   std::vector<std::uint8_t> stream;
@@ -136,9 +136,9 @@ std::optional<KeyAndVector> DerivePbkdf2Key(std::span<const std::uint8_t> passwo
                                             std::span<const std::uint8_t> salt) {
   if (password.size() > INT_MAX || salt.size() > INT_MAX) return std::nullopt;
   std::array<std::uint8_t, 48> stream{};
-  if (PKCS5_PBKDF2_HMAC(reinterpret_cast<const char*>(password.data()), static_cast<int>(password.size()),
-                        salt.data(), static_cast<int>(salt.size()), kPbkdf2Iterations, EVP_sha1(),
-                        static_cast<int>(stream.size()), stream.data()) != 1) {
+  if (PKCS5_PBKDF2_HMAC(reinterpret_cast<const char*>(password.data()), static_cast<int>(password.size()), salt.data(),
+                        static_cast<int>(salt.size()), kPbkdf2Iterations, EVP_sha1(), static_cast<int>(stream.size()),
+                        stream.data()) != 1) {
     ERR_clear_error();
     return std::nullopt;
   }

@@ -34,7 +34,6 @@ std::optional<KeyAndVector> DerivePasswordKey(std::string_view password);
 
 // The first 48 bytes of PBKDF2-HMAC-SHA-1 with 1000 iterations, split as above. Empty only
 // when OpenSSL fails.
-std::optional<KeyAndVector> DerivePbkdf2Key(std::span<const std::uint8_t> password,
-                                            std::span<const std::uint8_t> salt);
+std::optional<KeyAndVector> DerivePbkdf2Key(std::span<const std::uint8_t> password, std::span<const std::uint8_t> salt);
 
 }  // namespace data

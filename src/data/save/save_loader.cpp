@@ -132,10 +132,8 @@ std::string DescribeStartupLoad(const StartupLoadReport& report) {
 void ReportStartupLoad(const StartupLoadReport& report) {
   const std::string line = DescribeStartupLoad(report);
   if (line.empty()) return;
-  if (report.vSetAside.empty())
-    engine::log::Info(line);
-  else
-    engine::log::InfoAndTell(line);
+  if (report.vSetAside.empty()) engine::log::Info(line);
+  else engine::log::InfoAndTell(line);
 }
 
 bool ReadCloudSnapshot(DefineEnum::CloudDataType type, std::span<const uint8_t> DataBytes, SaveStateAccess& state) {

@@ -95,44 +95,44 @@ struct SavedBossStage {
 
 // Defaults are the values of a new game before the data tables are read.
 struct SaveRecord {
-  int32_t nVersion = CommonHeader::GameVersion;  // 1; no reader branches on it
-  bool m_bFirstPlayFlag = true;                  // 2
-  int64_t m_nGold = 0;                           // 3
-  int32_t m_nMagicStone = 0;                     // 4
-  int32_t m_nAccMagicStone = 0;                  // 5
-  int32_t m_nNowWave = 1;                        // 6
-  int64_t m_nAccGold = 0;                        // 7
-  int32_t m_nDeathAfterLiveCount = 0;            // 8
-  int32_t m_nTouchHealCount = 0;                 // 9
-  int32_t m_nDeathCount = 0;                     // 10
-  int32_t m_nSkillUseCount = 0;                  // 11
-  int32_t m_nCharacterUpgradeCount = 0;          // 12
-  int32_t m_nSkillUpgradeCount = 0;              // 13
-  int32_t m_nMonsterKillCount = 0;               // 14
-  int32_t m_nGetItemCount = 0;                   // 15
-  int32_t m_nTreasureBoxGetCount = 0;            // 16
-  int32_t m_nEquipmentUpgradeCount = 0;          // 17
-  int32_t m_nWatchAdCount = 0;                   // 18
-  int32_t m_nMonsterKillScore = 0;               // 19
-  int32_t m_nLastPlayWave = 1;                   // 20
-  int32_t m_nHeroAttLevel = 1;                   // 21
-  int32_t m_nHeroSwordLevel = 1;                 // 22
-  int32_t m_nHeroHpLevel = 1;                    // 23
-  int32_t m_nHeroDefLevel = 1;                   // 24
-  int32_t m_nHeroCriticalLevel = 1;              // 25
-  int32_t m_nHeroRecoveryLevel = 1;              // 26
-  int32_t TotalPlayTime = 0;                     // 27, whole seconds
-  bool m_bBGMFlag = true;                        // 28
-  bool m_bSoundFlag = true;                      // 29
-  bool m_bPushNotificationFlag = true;           // 30
-  int32_t m_nFreeRevivalCount = 0;               // 31
+  int32_t nVersion = CommonHeader::GameVersion;                                          // 1; no reader branches on it
+  bool m_bFirstPlayFlag = true;                                                          // 2
+  int64_t m_nGold = 0;                                                                   // 3
+  int32_t m_nMagicStone = 0;                                                             // 4
+  int32_t m_nAccMagicStone = 0;                                                          // 5
+  int32_t m_nNowWave = 1;                                                                // 6
+  int64_t m_nAccGold = 0;                                                                // 7
+  int32_t m_nDeathAfterLiveCount = 0;                                                    // 8
+  int32_t m_nTouchHealCount = 0;                                                         // 9
+  int32_t m_nDeathCount = 0;                                                             // 10
+  int32_t m_nSkillUseCount = 0;                                                          // 11
+  int32_t m_nCharacterUpgradeCount = 0;                                                  // 12
+  int32_t m_nSkillUpgradeCount = 0;                                                      // 13
+  int32_t m_nMonsterKillCount = 0;                                                       // 14
+  int32_t m_nGetItemCount = 0;                                                           // 15
+  int32_t m_nTreasureBoxGetCount = 0;                                                    // 16
+  int32_t m_nEquipmentUpgradeCount = 0;                                                  // 17
+  int32_t m_nWatchAdCount = 0;                                                           // 18
+  int32_t m_nMonsterKillScore = 0;                                                       // 19
+  int32_t m_nLastPlayWave = 1;                                                           // 20
+  int32_t m_nHeroAttLevel = 1;                                                           // 21
+  int32_t m_nHeroSwordLevel = 1;                                                         // 22
+  int32_t m_nHeroHpLevel = 1;                                                            // 23
+  int32_t m_nHeroDefLevel = 1;                                                           // 24
+  int32_t m_nHeroCriticalLevel = 1;                                                      // 25
+  int32_t m_nHeroRecoveryLevel = 1;                                                      // 26
+  int32_t TotalPlayTime = 0;                                                             // 27, whole seconds
+  bool m_bBGMFlag = true;                                                                // 28
+  bool m_bSoundFlag = true;                                                              // 29
+  bool m_bPushNotificationFlag = true;                                                   // 30
+  int32_t m_nFreeRevivalCount = 0;                                                       // 31
   std::vector<int32_t> m_vEquipStorage = std::vector<int32_t>(kSavedEquipmentSlots, 0);  // 32
-  int32_t m_nAchievementCompleteCount = 0;           // 33
-  std::vector<SavedAchievement> m_vAchievementData;  // 34
-  std::vector<SavedStory> m_vStoryData;              // 35
-  std::vector<int32_t> m_vMonsterDeathCountData;     // 36
-  std::vector<SavedSkill> m_vHeroSkillData;          // 37
-  std::vector<int32_t> m_vHeroItemData;              // 38, nItemCount of each material
+  int32_t m_nAchievementCompleteCount = 0;                                               // 33
+  std::vector<SavedAchievement> m_vAchievementData;                                      // 34
+  std::vector<SavedStory> m_vStoryData;                                                  // 35
+  std::vector<int32_t> m_vMonsterDeathCountData;                                         // 36
+  std::vector<SavedSkill> m_vHeroSkillData;                                              // 37
+  std::vector<int32_t> m_vHeroItemData;  // 38, nItemCount of each material
   std::vector<SavedStoreBuff> m_vStoreBuffData = std::vector<SavedStoreBuff>(kSavedStoreBuffs);  // 39
   std::vector<int32_t> vAttackerFairyInfo;  // 40, ePurchaseState numbers
   std::vector<int32_t> vHealerFairyInfo;    // 41
@@ -140,26 +140,25 @@ struct SaveRecord {
   int32_t PlayRewardTime = 0;               // 43, whole seconds
   int32_t nReviewPopupActiveCount = 0;      // 44
   bool bReviewPopupCompleteFlag = false;    // 45
-  std::vector<SavedStoreBuffAdStep> vStoreBuffAdSteps =
-      std::vector<SavedStoreBuffAdStep>(kSavedStoreBuffs);     // 46
-  std::array<SavedSkillUsed, kSavedSkills> vSkillUsedInfo{};   // 47
-  std::array<bool, kSavedTutorialSteps> m_bTutorialProgress{};  // 48
-  std::vector<bool> vHudleRewardData;                           // 49, bCompleteFlag
+  std::vector<SavedStoreBuffAdStep> vStoreBuffAdSteps = std::vector<SavedStoreBuffAdStep>(kSavedStoreBuffs);  // 46
+  std::array<SavedSkillUsed, kSavedSkills> vSkillUsedInfo{};                                                  // 47
+  std::array<bool, kSavedTutorialSteps> m_bTutorialProgress{};                                                // 48
+  std::vector<bool> vHudleRewardData;                                                       // 49, bCompleteFlag
   std::vector<uint8_t> vReservedBlock = std::vector<uint8_t>(kSavedReservedBlockBytes, 0);  // 50
-  std::vector<bool> vOnlineAchievementInfo;                                               // 51
-  std::vector<DateTime> AdLimitTimeDate = std::vector<DateTime>(kSavedAdSlots);           // 52
-  bool bReservedByte = true;                                                              // 53
-  std::vector<SavedRune> m_vRuneInfoList = std::vector<SavedRune>(kSavedRuneTypes);       // 54
-  std::string UniqueID;                                                                   // 55
-  int32_t nNowMissionIndex = 0;                                                           // 56
-  int32_t nNowMissionCompleteValue = 0;                                                   // 57
+  std::vector<bool> vOnlineAchievementInfo;                                                 // 51
+  std::vector<DateTime> AdLimitTimeDate = std::vector<DateTime>(kSavedAdSlots);             // 52
+  bool bReservedByte = true;                                                                // 53
+  std::vector<SavedRune> m_vRuneInfoList = std::vector<SavedRune>(kSavedRuneTypes);         // 54
+  std::string UniqueID;                                                                     // 55
+  int32_t nNowMissionIndex = 0;                                                             // 56
+  int32_t nNowMissionCompleteValue = 0;                                                     // 57
   // 58: the network clock's time when it had synchronised in the saving run.
   std::optional<DateTime> ServerRealTime;
-  std::vector<SavedFairyLevel> vFairyLevelInfo;      // 59
-  int32_t BossTicket = 0;                            // 60
-  int32_t CreateTicketTime = 0;                      // 61, whole seconds
-  std::vector<SavedBossStage> vWorldBossStageData;   // 62
-  bool PurchaseFlag = false;                         // 63
+  std::vector<SavedFairyLevel> vFairyLevelInfo;           // 59
+  int32_t BossTicket = 0;                                 // 60
+  int32_t CreateTicketTime = 0;                           // 61, whole seconds
+  std::vector<SavedBossStage> vWorldBossStageData;        // 62
+  bool PurchaseFlag = false;                              // 63
   DateTime FreeHeartFactoryDate = kFactoryStartDate;      // 64
   int32_t sFreeHeartFactoryTodayCount = 0;                // 65
   DateTime FreeHeartFactoryWaitDate = kFactoryStartDate;  // 66

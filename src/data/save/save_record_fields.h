@@ -22,9 +22,8 @@ inline constexpr int64_t kMaxSavedDateTicks = 3'155'378'975'999'999'999;
 template <class T>
 inline constexpr bool kIsSavedEntry =
     std::is_same_v<T, SavedAchievement> || std::is_same_v<T, SavedStory> || std::is_same_v<T, SavedSkill> ||
-    std::is_same_v<T, SavedStoreBuff> || std::is_same_v<T, SavedStoreBuffAdStep> ||
-    std::is_same_v<T, SavedSkillUsed> || std::is_same_v<T, SavedRune> || std::is_same_v<T, SavedFairyLevel> ||
-    std::is_same_v<T, SavedBossStage>;
+    std::is_same_v<T, SavedStoreBuff> || std::is_same_v<T, SavedStoreBuffAdStep> || std::is_same_v<T, SavedSkillUsed> ||
+    std::is_same_v<T, SavedRune> || std::is_same_v<T, SavedFairyLevel> || std::is_same_v<T, SavedBossStage>;
 
 template <class R, class V>
 void VisitEntry(R& e, V&& v) {

@@ -29,8 +29,8 @@ bool RecordFits(const SaveRecord& r, const SaveFitLimits& limits, std::string* w
          Known(r.vAttackerFairyInfo, DefineEnum::ToInt(DefineEnum::FairyState::Max), "vAttackerFairyInfo", why) &&
          Known(r.vHealerFairyInfo, DefineEnum::ToInt(DefineEnum::FairyState::Max), "vHealerFairyInfo", why) &&
          std::all_of(r.vSkillUsedInfo.begin(), r.vSkillUsedInfo.end(), [&](const SavedSkillUsed& s) {
-           const bool known = s.eNowUsedState >= 0 &&
-                              s.eNowUsedState <= DefineEnum::ToInt(DefineEnum::SkillUseDataSaveState::UseWait);
+           const bool known =
+               s.eNowUsedState >= 0 && s.eNowUsedState <= DefineEnum::ToInt(DefineEnum::SkillUseDataSaveState::UseWait);
            if (!known && why) *why = "vSkillUsedInfo holds an unknown state";
            return known;
          });

@@ -123,8 +123,7 @@ void Restore(List list, const SaveRecord& r, DataManager& dm) {
     using State = std::remove_cvref_t<decltype(dm.*state)>;
     if constexpr (std::is_same_v<State, float> && std::is_same_v<Stored, int32_t>)
       dm.*state = static_cast<float>(r.*stored);
-    else
-      dm.*state = r.*stored;
+    else dm.*state = r.*stored;
   });
 }
 
@@ -133,10 +132,8 @@ void Capture(List list, const DataManager& dm, SaveRecord& r) {
   list([&](auto stored, auto state) {
     using Stored = std::remove_cvref_t<decltype(r.*stored)>;
     using State = std::remove_cvref_t<decltype(dm.*state)>;
-    if constexpr (std::is_same_v<State, float> && std::is_same_v<Stored, int32_t>)
-      r.*stored = Seconds(dm.*state);
-    else
-      r.*stored = dm.*state;
+    if constexpr (std::is_same_v<State, float> && std::is_same_v<Stored, int32_t>) r.*stored = Seconds(dm.*state);
+    else r.*stored = dm.*state;
   });
 }
 
@@ -177,7 +174,9 @@ void ApplyCommonFields(const SaveRecord& r, DataManager& dm, SaveApplyMode mode)
     dm.m_vStoreBuffData[i]->fTime = static_cast<float>(r.m_vStoreBuffData[i].nTimeMilliseconds) * 0.001f;
     dm.m_vStoreBuffData[i]->bUseFlag = r.m_vStoreBuffData[i].bUseFlag;
   }
-  const auto purchase = [](DefineStruct::FairyInfo& f, int32_t state) { f.ePurchaseState = static_cast<FairyState>(state); };
+  const auto purchase = [](DefineStruct::FairyInfo& f, int32_t state) {
+    f.ePurchaseState = static_cast<FairyState>(state);
+  };
   ByPosition(dm.vAttackerFairyInfo, r.vAttackerFairyInfo, purchase);
   ByPosition(dm.vHealerFairyInfo, r.vHealerFairyInfo, purchase);
   ByPosition(dm.m_vPlayRewardData, r.m_vPlayRewardData,
@@ -218,13 +217,15 @@ SaveRecord CaptureFrom(const DataManager& dm) {
   ForKeysInOrder(dm.m_vEquipStorage, [&](const int32_t* v) { r.m_vEquipStorage.push_back(v ? *v : 0); });
   ForKeysInOrder(dm.m_vAchievementData, [&](const std::shared_ptr<DefineStruct::AchievementInfo>* a) {
     SavedAchievement s;
-    if (a && *a) s = {(*a)->nIndex, (*a)->nOrder, (*a)->nRewardConditionCount, (*a)->nRewardConditionCountMax,
-                      (*a)->bCompleteFlag};
+    if (a && *a)
+      s = {(*a)->nIndex, (*a)->nOrder, (*a)->nRewardConditionCount, (*a)->nRewardConditionCountMax,
+           (*a)->bCompleteFlag};
     r.m_vAchievementData.push_back(s);
   });
   for (const auto& s : dm.m_vStoryData)
     if (s) r.m_vStoryData.push_back({s->nIndex, s->nWantedNowCount, s->bCompleteFlag, s->bStoryScenePlayFlag});
-  ForKeysInOrder(dm.m_vMonsterDeathCountData, [&](const int32_t* v) { r.m_vMonsterDeathCountData.push_back(v ? *v : 0); });
+  ForKeysInOrder(dm.m_vMonsterDeathCountData,
+                 [&](const int32_t* v) { r.m_vMonsterDeathCountData.push_back(v ? *v : 0); });
   for (const auto& s : dm.m_vHeroSkillData)
     if (s) r.m_vHeroSkillData.push_back({s->nSkillLevel, s->bSkillUnlockStateFlag});
   for (const auto& m : dm.m_vHeroItemData)
@@ -246,7 +247,8 @@ SaveRecord CaptureFrom(const DataManager& dm) {
     const auto it = dm.vSkillUsedInfo.find(static_cast<int32_t>(i));
     if (it == dm.vSkillUsedInfo.end() || !it->second) continue;
     const int32_t state = ToInt(it->second->eNowUsedState);
-    r.vSkillUsedInfo[i] = {state, it->second->eNowUsedState == SkillUseDataSaveState::NotUse ? 0 : it->second->nWaitTime};
+    r.vSkillUsedInfo[i] = {state,
+                           it->second->eNowUsedState == SkillUseDataSaveState::NotUse ? 0 : it->second->nWaitTime};
   }
   r.m_bTutorialProgress = dm.m_bTutorialProgress;
   for (const auto& h : dm.vHudleRewardData)

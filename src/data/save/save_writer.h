@@ -19,11 +19,11 @@ namespace data {
 // The save bookkeeping, under the names the game-state object gives these fields; the
 // guarded operations below take the game-state object itself or, in tools and tests, this.
 struct SaveBookkeeping {
-  bool m_bNowSavingFlag = false;            // a save is running
-  bool LoadDataFileCompleteFlag = false;    // the start-up load of this battle scene has ended
-  bool NotSaveFlag = false;                 // saving is switched off (cloud flows, developers' reset)
-  int32_t SaveBackupDataCount = 0;          // saves since the last periodic backup, this run
-  bool m_bBackupFileLoadFlag = false;       // the next start-up load reads the periodic backup
+  bool m_bNowSavingFlag = false;          // a save is running
+  bool LoadDataFileCompleteFlag = false;  // the start-up load of this battle scene has ended
+  bool NotSaveFlag = false;               // saving is switched off (cloud flows, developers' reset)
+  int32_t SaveBackupDataCount = 0;        // saves since the last periodic backup, this run
+  bool m_bBackupFileLoadFlag = false;     // the next start-up load reads the periodic backup
 };
 
 enum class SaveOutcome {

@@ -24,8 +24,8 @@ std::optional<RawTable> LoadRawTable(const ResourceLoader& load, const TableSche
 
 void RequireRows(const char* name, size_t have, size_t need, const char* why, TableLoadResult& result) {
   if (have >= need) return;
-  result.Add(TableSchemaNamed(name).resource, std::to_string(have) + " rows, at least " + std::to_string(need) +
-                                                  " needed (" + why + ")");
+  result.Add(TableSchemaNamed(name).resource,
+             std::to_string(have) + " rows, at least " + std::to_string(need) + " needed (" + why + ")");
 }
 
 void ReportRow(const char* name, size_t row, const std::string& what, TableLoadResult& result) {

@@ -63,9 +63,10 @@ void DataTables::ReadWaveData(const ResourceLoader& load, TableLoadResult& resul
   const std::string missing =
       MissingRanges(1, kWavesPerTier, [&](int32_t wave) { return spawns[static_cast<size_t>(wave)]; });
   if (!missing.empty())
-    ReportMissing("Wave", "no rows for wave " + missing + " (every wave 1-" + std::to_string(kWavesPerTier) +
-                              " needs at least one)",
-                  result);
+    ReportMissing(
+        "Wave",
+        "no rows for wave " + missing + " (every wave 1-" + std::to_string(kWavesPerTier) + " needs at least one)",
+        result);
   vWaveData.insert(vWaveData.end(), rows->begin(), rows->end());
 }
 
@@ -96,12 +97,13 @@ void DataTables::ReadEquipmentData(const ResourceLoader& load, TableLoadResult& 
     } else {
       for (size_t i = 1; i < items.size(); ++i)
         if (items[i] != items[i - 1] + 1) {
-          ReportMissing("Equipment",
-                        slotName + ": " + (items[i] == items[i - 1] ? "item " + std::to_string(items[i]) + " twice"
-                                                                    : "no item " + std::to_string(items[i - 1] + 1) +
-                                                                          " between " + std::to_string(items[i - 1]) +
-                                                                          " and " + std::to_string(items[i])),
-                        result);
+          ReportMissing(
+              "Equipment",
+              slotName + ": " +
+                  (items[i] == items[i - 1] ? "item " + std::to_string(items[i]) + " twice"
+                                            : "no item " + std::to_string(items[i - 1] + 1) + " between " +
+                                                  std::to_string(items[i - 1]) + " and " + std::to_string(items[i])),
+              result);
           break;
         }
     }
@@ -113,8 +115,7 @@ void DataTables::ReadEquipmentData(const ResourceLoader& load, TableLoadResult& 
 }
 
 void DataTables::ReadBossMonsterData(const ResourceLoader& load, TableLoadResult& result) {
-  auto rows =
-      ParseTableRows<WorldBossMonsterInfo>(load, "WorldBossMonster", result, ReadColumns<WorldBossMonsterInfo>);
+  auto rows = ParseTableRows<WorldBossMonsterInfo>(load, "WorldBossMonster", result, ReadColumns<WorldBossMonsterInfo>);
   if (!rows) return;
   RequireRows("WorldBossMonster", rows->size(), 1, "boss stage 1 is row 0", result);
   CheckMonsterKinds("WorldBossMonster", *rows, result);

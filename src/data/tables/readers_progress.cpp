@@ -30,9 +30,9 @@ void DataTables::ReadTipData(const ResourceLoader& load, TableLoadResult& result
 void DataTables::ReadHudleData() {
   using DefineEnum::HudleRewardType;
   const HudleRewardInfo entries[] = {
-      {100, HudleRewardType::Gold, 2000000},         {100, HudleRewardType::WeaponMaterial, 30},
-      {100, HudleRewardType::ArmorMaterial, 30},     {100, HudleRewardType::ShieldMaterial, 30},
-      {100, HudleRewardType::HelmetMaterial, 30},    {100, HudleRewardType::MagicStone, 10},
+      {100, HudleRewardType::Gold, 2000000},      {100, HudleRewardType::WeaponMaterial, 30},
+      {100, HudleRewardType::ArmorMaterial, 30},  {100, HudleRewardType::ShieldMaterial, 30},
+      {100, HudleRewardType::HelmetMaterial, 30}, {100, HudleRewardType::MagicStone, 10},
   };
   vHudleRewardInfo.insert(vHudleRewardInfo.end(), std::begin(entries), std::end(entries));
   // Consecutive entries of one wave form one reward, each with its own copy of its items.
@@ -61,7 +61,8 @@ void DataTables::ReadOnlineAchievementData(const ResourceLoader& load, TableLoad
   if (!rows) return;
   RequireRows("Online_Achievement", rows->size(), kOnlineAchievementRows,
               "kills, waves, deaths, play time and upgrades unlock fixed rows 0-44", result);
-  for (const OnlineAchievementInfo& a : *rows) vOnlineAchievementInfo.push_back(std::make_shared<OnlineAchievementInfo>(a));
+  for (const OnlineAchievementInfo& a : *rows)
+    vOnlineAchievementInfo.push_back(std::make_shared<OnlineAchievementInfo>(a));
 }
 
 void DataTables::ReadAchievementData(const ResourceLoader& load, TableLoadResult& result) {
@@ -81,9 +82,9 @@ void DataTables::ReadAchievementData(const ResourceLoader& load, TableLoadResult
   }
   const size_t chains = static_cast<size_t>(DefineEnum::ToInt(AchievementConditionType::Max));
   if (m_vAchievementData.size() < chains)
-    result.Add(TableSchemaNamed("Achievement").resource,
-               "chains 0-" + std::to_string(chains - 1) + " must each start in order; only " +
-                   std::to_string(m_vAchievementData.size()) + " opened");
+    result.Add(TableSchemaNamed("Achievement").resource, "chains 0-" + std::to_string(chains - 1) +
+                                                             " must each start in order; only " +
+                                                             std::to_string(m_vAchievementData.size()) + " opened");
 }
 
 void DataTables::ReadAchievementTitleData(const ResourceLoader& load, TableLoadResult& result) {

@@ -47,8 +47,9 @@ void DataTables::ReadSkillUpgradeData(const ResourceLoader& load, TableLoadResul
   for (int32_t skill = 0; skill < kSkillCount; ++skill) {
     const int32_t top = SkillUpgradeMax[static_cast<size_t>(skill)];
     const auto hasLevel = [&](int32_t level) {
-      return std::any_of(rows->begin(), rows->end(),
-                         [&](const HeroSkillUpgradeInfo& u) { return u.nSkillIndex == skill && u.nSkillLevel == level; });
+      return std::any_of(rows->begin(), rows->end(), [&](const HeroSkillUpgradeInfo& u) {
+        return u.nSkillIndex == skill && u.nSkillLevel == level;
+      });
     };
     const std::string name = "skill " + std::to_string(skill);
     if (top < 1) {
@@ -93,14 +94,16 @@ void DataTables::ReadFairyData(const ResourceLoader& load, TableLoadResult& resu
     const FairyInfo& f = (*rows)[r];
     int32_t& expected = next[f.nFairyType == FairyType::Attaker ? 1 : 0];
     if (f.nFairyIndex != expected)
-      ReportRow("Fairy", r, "nFairyIndex " + std::to_string(f.nFairyIndex) + " where its family's fairy " +
-                                std::to_string(expected) + " belongs",
+      ReportRow("Fairy", r,
+                "nFairyIndex " + std::to_string(f.nFairyIndex) + " where its family's fairy " +
+                    std::to_string(expected) + " belongs",
                 result);
     ++expected;
   }
   for (size_t family = 0; family < next.size(); ++family)
     if (next[family] == 0)
-      ReportMissing("Fairy", std::string("no ") + (family ? "attacker" : "healer") + " fairy (fairy 0 is in use from the start)",
+      ReportMissing("Fairy",
+                    std::string("no ") + (family ? "attacker" : "healer") + " fairy (fairy 0 is in use from the start)",
                     result);
   for (const FairyInfo& f : *rows) {
     auto& list = f.nFairyType == FairyType::Attaker ? vAttackerFairyInfo : vHealerFairyInfo;
@@ -120,20 +123,20 @@ void DataTables::ReadRuneData(const ResourceLoader& load, TableLoadResult& resul
       continue;
     }
     if (!list->try_emplace(row.nLevel - 1, row.data).second)
-      ReportRow("Rune", r, "rune type " + std::to_string(row.eRuneType) + " has level " + std::to_string(row.nLevel) +
-                               " twice",
+      ReportRow("Rune", r,
+                "rune type " + std::to_string(row.eRuneType) + " has level " + std::to_string(row.nLevel) + " twice",
                 result);
   }
   // The rune rules look levels up by key from 0 up to the row count, and fall back to
   // the first Speed row, so every kind needs levels 1, 2, ... without a gap.
   for (int32_t type = 0; type < kRuneTypeCount; ++type) {
     const auto& list = *RuneDataList(type);
-    const bool contiguous = !list.empty() && list.begin()->first == 0 &&
-                            list.rbegin()->first == static_cast<int32_t>(list.size()) - 1;
+    const bool contiguous =
+        !list.empty() && list.begin()->first == 0 && list.rbegin()->first == static_cast<int32_t>(list.size()) - 1;
     if (!contiguous)
-      result.Add(TableSchemaNamed("Rune").resource,
-                 "rune type " + std::to_string(type) + " needs levels 1 to n without a gap (has " +
-                     std::to_string(list.size()) + " levels)");
+      result.Add(TableSchemaNamed("Rune").resource, "rune type " + std::to_string(type) +
+                                                        " needs levels 1 to n without a gap (has " +
+                                                        std::to_string(list.size()) + " levels)");
   }
 }
 
@@ -149,11 +152,13 @@ void DataTables::ReadFairyLevelData(const ResourceLoader& load, TableLoadResult&
     }
     if (f.nFairyLevel == 1) continue;
     const bool below = std::any_of(rows->begin(), rows->end(), [&](const FairyLevelData& o) {
-      return o.nFairyType == f.nFairyType && o.nFairySkillType == f.nFairySkillType && o.nFairyLevel == f.nFairyLevel - 1;
+      return o.nFairyType == f.nFairyType && o.nFairySkillType == f.nFairySkillType &&
+             o.nFairyLevel == f.nFairyLevel - 1;
     });
     if (!below)
-      ReportRow("Fairy_Upgrade", r, "level " + std::to_string(f.nFairyLevel) + " without level " +
-                                        std::to_string(f.nFairyLevel - 1) + " of the same fairy",
+      ReportRow("Fairy_Upgrade", r,
+                "level " + std::to_string(f.nFairyLevel) + " without level " + std::to_string(f.nFairyLevel - 1) +
+                    " of the same fairy",
                 result);
   }
   // One level state per run of rows with the same (type, skill type); the remembered pair

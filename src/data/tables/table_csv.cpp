@@ -137,8 +137,8 @@ bool ConvertCell(const ColumnDef& col, const CsvField& field, TableCell* cell, s
     }
     case ColumnType::Str:
       if (field.text.size() > kMaxStringBytes) {
-        *why = "string of " + std::to_string(field.text.size()) + " bytes is longer than 32767 (column '" +
-               col.name + "')";
+        *why = "string of " + std::to_string(field.text.size()) + " bytes is longer than 32767 (column '" + col.name +
+               "')";
         return false;
       }
       if (!engine::IsValidUtf8(field.text)) {
@@ -232,23 +232,22 @@ CsvParseResult ParseTableCsv(const TableSchema& schema, std::string_view text, c
       for (size_t c = 0; c < rec.fields.size() && c < want; ++c)
         if (rec.fields[c].text != schema.columns[c].name)
           return fail(rec.fields[c].line, rec.fields[c].column,
-                      "header names column '" + rec.fields[c].text + "', the table expects '" +
-                          schema.columns[c].name + "' here");
+                      "header names column '" + rec.fields[c].text + "', the table expects '" + schema.columns[c].name +
+                          "' here");
       if (rec.fields.size() > want)
         return fail(rec.fields[want].line, rec.fields[want].column,
-                    "header has " + std::to_string(rec.fields.size()) + " columns, table '" + schema.name +
-                        "' has " + std::to_string(want));
+                    "header has " + std::to_string(rec.fields.size()) + " columns, table '" + schema.name + "' has " +
+                        std::to_string(want));
       if (rec.fields.size() < want)
         return fail(rec.endLine, rec.endColumn,
-                    "header has " + std::to_string(rec.fields.size()) + " columns, table '" + schema.name +
-                        "' has " + std::to_string(want) + " (next: '" + schema.columns[rec.fields.size()].name +
-                        "')");
+                    "header has " + std::to_string(rec.fields.size()) + " columns, table '" + schema.name + "' has " +
+                        std::to_string(want) + " (next: '" + schema.columns[rec.fields.size()].name + "')");
       continue;
     }
     if (rec.fields.size() > want)
       return fail(rec.fields[want].line, rec.fields[want].column,
-                  "row has " + std::to_string(rec.fields.size()) + " cells, the table has " +
-                      std::to_string(want) + " columns");
+                  "row has " + std::to_string(rec.fields.size()) + " cells, the table has " + std::to_string(want) +
+                      " columns");
     if (rec.fields.size() < want)
       return fail(rec.endLine, rec.endColumn,
                   "row has " + std::to_string(rec.fields.size()) + " cells, the table has " + std::to_string(want) +
@@ -276,12 +275,9 @@ std::string WriteTableCsv(const TableSchema& schema, const RawTable& table) {
   for (const TableRow& row : table.rows) {
     for (size_t c = 0; c < row.size() && c < schema.columns.size(); ++c) {
       if (c) out.push_back(',');
-      if (const auto* s = std::get_if<std::string>(&row[c]))
-        AppendCell(out, *s);
-      else if (schema.columns[c].type == ColumnType::Frac)
-        out += FormatFraction(std::get<int32_t>(row[c]));
-      else
-        out += std::to_string(std::get<int32_t>(row[c]));
+      if (const auto* s = std::get_if<std::string>(&row[c])) AppendCell(out, *s);
+      else if (schema.columns[c].type == ColumnType::Frac) out += FormatFraction(std::get<int32_t>(row[c]));
+      else out += std::to_string(std::get<int32_t>(row[c]));
     }
     out.push_back('\n');
   }

@@ -51,7 +51,8 @@ std::string MissingRanges(int32_t first, int32_t last, Has has, size_t limit = 8
     if (has(v)) continue;
     int32_t end = v;
     while (end < last && !has(end + 1)) ++end;
-    if (ranges++ < limit) out += (out.empty() ? "" : ", ") + std::to_string(v) + (end > v ? "-" + std::to_string(end) : "");
+    if (ranges++ < limit)
+      out += (out.empty() ? "" : ", ") + std::to_string(v) + (end > v ? "-" + std::to_string(end) : "");
     v = end;
   }
   if (ranges > limit) out += " and " + std::to_string(ranges - limit) + " more";

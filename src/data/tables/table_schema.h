@@ -24,7 +24,7 @@ struct TableSchema {
   std::string name;      // "Hero_Upgrade": the resource suffix
   std::string resource;  // "Data/Hero_Upgrade"
   std::vector<ColumnDef> columns;
-  std::string source;    // the stem of its CSV source file, mostly the name
+  std::string source;  // the stem of its CSV source file, mostly the name
 
   // Smallest number of bytes one row can take (every string empty).
   size_t MinRowBytes() const;

@@ -26,7 +26,7 @@ class AudioSource : public Component {
   bool loop() const { return m_settings.loop; }
   void SetVolume(float volume);  // clamped to 0..1
   float volume() const { return m_settings.volume; }
-  void SetPitch(float pitch);    // takes effect at the next Play
+  void SetPitch(float pitch);  // takes effect at the next Play
   float pitch() const { return m_settings.pitch; }
 
   // From the start, also when it is playing.

@@ -25,8 +25,6 @@ ChannelSettings* ChannelTable::Get(int channel) {
   return e.open ? &e.settings : nullptr;
 }
 
-const ChannelSettings* ChannelTable::Get(int channel) const {
-  return const_cast<ChannelTable*>(this)->Get(channel);
-}
+const ChannelSettings* ChannelTable::Get(int channel) const { return const_cast<ChannelTable*>(this)->Get(channel); }
 
 }  // namespace engine

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-Component::Component(const Component& o) : std::enable_shared_from_this<Component>(), m_overrides(o.m_overrides), m_enabled(o.m_enabled) {}
+Component::Component(const Component& o)
+    : std::enable_shared_from_this<Component>(), m_overrides(o.m_overrides), m_enabled(o.m_enabled) {}
 
 Component::~Component() {
   // A component dropped without a destroy (its tree let go outside the world) leaves no

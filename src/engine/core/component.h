@@ -85,11 +85,9 @@ class Component : public std::enable_shared_from_this<Component> {
 }  // namespace engine
 
 // Gives a component its type name and a copy-based clone for Instantiate.
-#define QB_COMPONENT(T)                                                        \
- public:                                                                       \
-  const char* TypeName() const override { return #T; }                         \
-  std::shared_ptr<::engine::Component> CloneComponent() const override {       \
-    return std::make_shared<T>(*this);                                         \
-  }                                                                            \
-                                                                               \
+#define QB_COMPONENT(T)                                                                                       \
+ public:                                                                                                      \
+  const char* TypeName() const override { return #T; }                                                        \
+  std::shared_ptr<::engine::Component> CloneComponent() const override { return std::make_shared<T>(*this); } \
+                                                                                                              \
  private:

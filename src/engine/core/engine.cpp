@@ -78,7 +78,8 @@ void Engine::RunFrame() {
       ++steps;
     }
     // Too far behind (a stall): drop the backlog rather than spiral.
-    if (steps == m_options.maxFixedStepsPerFrame && m_time.fixedTime + step <= m_time.time) m_time.fixedTime = m_time.time;
+    if (steps == m_options.maxFixedStepsPerFrame && m_time.fixedTime + step <= m_time.time)
+      m_time.fixedTime = m_time.time;
   } else {
     m_time.fixedTime = m_time.time;
   }

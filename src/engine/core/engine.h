@@ -20,11 +20,11 @@ namespace engine {
 class EngineModule {
  public:
   virtual ~EngineModule() = default;
-  virtual void BeforeFrame() {}        // after input, before the fixed steps
-  virtual void FixedStep(float) {}     // after the components' FixedUpdate
-  virtual void BeforeUpdate() {}       // after the fixed steps, before Update
-  virtual void AfterLateUpdate() {}    // after LateUpdate
-  virtual void Draw() {}               // the draw phase
+  virtual void BeforeFrame() {}      // after input, before the fixed steps
+  virtual void FixedStep(float) {}   // after the components' FixedUpdate
+  virtual void BeforeUpdate() {}     // after the fixed steps, before Update
+  virtual void AfterLateUpdate() {}  // after LateUpdate
+  virtual void Draw() {}             // the draw phase
 };
 
 struct EngineOptions {
@@ -61,7 +61,9 @@ class Engine {
   Random& random() { return m_random; }
   Backend& backend() { return *m_backend; }
   template <class T>
-  T* backendAs() { return dynamic_cast<T*>(m_backend.get()); }
+  T* backendAs() {
+    return dynamic_cast<T*>(m_backend.get());
+  }
 
  private:
   template <class F>

@@ -129,7 +129,7 @@ void Files::SetFaultInjector(std::function<bool(Step)> injector) { g_fault = std
 void Files::SetSyncEnabled(bool on) { g_sync = on; }
 
 bool Files::Exists(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
@@ -165,7 +165,8 @@ bool Files::WriteAllText(const std::string& path, const std::string& text, std::
 }
 
 bool Files::Delete(const std::string& path, std::string* error) {
-  if (::unlink(path.c_str()) != 0 && errno != ENOENT) return Fail(error, "cannot delete " + path + ": " + std::strerror(errno));
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+    return Fail(error, "cannot delete " + path + ": " + std::strerror(errno));
   return true;
 }
 
@@ -176,7 +177,8 @@ bool Files::Copy(const std::string& from, const std::string& to, std::string* er
 }
 
 bool Files::Rename(const std::string& from, const std::string& to, std::string* error) {
-  if (::rename(from.c_str(), to.c_str()) != 0) return Fail(error, "cannot rename " + from + ": " + std::strerror(errno));
+  if (::rename(from.c_str(), to.c_str()) != 0)
+    return Fail(error, "cannot rename " + from + ": " + std::strerror(errno));
   return true;
 }
 

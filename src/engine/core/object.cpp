@@ -127,7 +127,8 @@ GameObject* GameObject::FindChild(std::string_view path) const {
   size_t start = 0;
   while (g && start <= path.size()) {
     const size_t slash = path.find('/', start);
-    const std::string_view part = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+    const std::string_view part =
+        path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
     if (!part.empty()) {
       const GameObject* next = nullptr;
       for (const auto& ch : g->m_children)
@@ -171,9 +172,7 @@ GameObject* GameObject::root() {
   return g;
 }
 
-std::string GameObject::Path() const {
-  return m_parent ? m_parent->Path() + "/" + m_name : m_name;
-}
+std::string GameObject::Path() const { return m_parent ? m_parent->Path() + "/" + m_name : m_name; }
 
 void GameObject::TransformChanged() {
   m_kept &= kKeptLocalRotation;  // the only value that depends on this object alone
@@ -229,11 +228,14 @@ Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
   const Vec3 inParent = m_parent ? m_parent->InverseTransformPoint(world) : world;
   const Vec3 unrotated = LocalRotation().Inverse().Rotate(inParent - m_localPosition);
   // A zero scale axis collapses: the point maps to 0 on that axis instead of dividing by 0.
-  return {m_localScale.x != 0 ? unrotated.x / m_localScale.x : 0, m_localScale.y != 0 ? unrotated.y / m_localScale.y : 0,
+  return {m_localScale.x != 0 ? unrotated.x / m_localScale.x : 0,
+          m_localScale.y != 0 ? unrotated.y / m_localScale.y : 0,
           m_localScale.z != 0 ? unrotated.z / m_localScale.z : 0};
 }
 
-void GameObject::SetPosition(Vec3 world) { SetLocalPosition(m_parent ? m_parent->InverseTransformPoint(world) : world); }
+void GameObject::SetPosition(Vec3 world) {
+  SetLocalPosition(m_parent ? m_parent->InverseTransformPoint(world) : world);
+}
 
 void GameObject::SetEulerAngles(Vec3 world) {
   const Quat target = Quat::FromEuler(world);

@@ -21,8 +21,8 @@ enum class WaitKind { None, NextFrame, ScaledSeconds, RealSeconds, EndOfFrame, R
 
 struct WaitCondition {
   WaitKind kind = WaitKind::None;
-  double target = 0;     // time to reach for the seconds kinds
-  long frame = 0;        // frame in which the wait was set
+  double target = 0;  // time to reach for the seconds kinds
+  long frame = 0;     // frame in which the wait was set
   std::weak_ptr<RoutineState> other;
   std::function<bool()> until;
 };
@@ -111,7 +111,9 @@ double RealTime();
 // co_await NextFrame(): resumes in the routine phase of the next frame.
 struct NextFrame {
   bool await_ready() const { return false; }
-  void await_suspend(Routine::Handle h) const { h.promise().wait = {WaitKind::NextFrame, 0, detail::CurrentFrame(), {}, {}}; }
+  void await_suspend(Routine::Handle h) const {
+    h.promise().wait = {WaitKind::NextFrame, 0, detail::CurrentFrame(), {}, {}};
+  }
   void await_resume() const {}
 };
 
@@ -140,7 +142,9 @@ struct WaitForSecondsRealtime {
 // Resumes after the frame has been drawn.
 struct WaitForEndOfFrame {
   bool await_ready() const { return false; }
-  void await_suspend(Routine::Handle h) const { h.promise().wait = {WaitKind::EndOfFrame, 0, detail::CurrentFrame(), {}, {}}; }
+  void await_suspend(Routine::Handle h) const {
+    h.promise().wait = {WaitKind::EndOfFrame, 0, detail::CurrentFrame(), {}, {}};
+  }
   void await_resume() const {}
 };
 
@@ -149,7 +153,9 @@ struct WaitUntil {
   std::function<bool()> pred;
   explicit WaitUntil(std::function<bool()> p) : pred(std::move(p)) {}
   bool await_ready() const { return pred(); }
-  void await_suspend(Routine::Handle h) const { h.promise().wait = {WaitKind::Until, 0, detail::CurrentFrame(), {}, pred}; }
+  void await_suspend(Routine::Handle h) const {
+    h.promise().wait = {WaitKind::Until, 0, detail::CurrentFrame(), {}, pred};
+  }
   void await_resume() const {}
 };
 

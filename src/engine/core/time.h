@@ -23,10 +23,10 @@ class MonotonicClock {
 };
 
 struct TimeState {
-  double time = 0;            // scaled seconds since start-up
+  double time = 0;  // scaled seconds since start-up
   double unscaledTime = 0;
   double fixedTime = 0;
-  float deltaTime = 0;        // scaled, of this frame
+  float deltaTime = 0;  // scaled, of this frame
   float unscaledDeltaTime = 0;
   float fixedDeltaTime = 0.02f;
   float timeScale = 1;
@@ -55,7 +55,7 @@ class Time {
   static void SetTargetFrameRate(int fps);
 
   static int64_t UtcNowMillis();
-  static int64_t LocalNowMillis();  // UTC plus the local offset
+  static int64_t LocalNowMillis();                             // UTC plus the local offset
   static void SetWallClock(std::shared_ptr<WallClock> clock);  // null restores the system clock
   static const WallClock& wallClock();
 

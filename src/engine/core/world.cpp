@@ -24,9 +24,7 @@ std::vector<std::string_view> SplitPath(std::string_view p) {
 }
 }  // namespace
 
-void Routine::promise_type::unhandled_exception() {
-  log::Error("a routine threw an exception; it is stopped");
-}
+void Routine::promise_type::unhandled_exception() { log::Error("a routine threw an exception; it is stopped"); }
 
 RoutineState::~RoutineState() {
   if (h) h.destroy();
@@ -88,7 +86,8 @@ void World::Relist(Component* c) {
   World* w = c->m_world;  // the world that registered it, whichever is current
   if (!w) return;
   const bool live = c->m_started && c->isActiveAndEnabled();
-  const uint8_t want = live ? static_cast<uint8_t>(c->m_overrides & (kCallFixedUpdate | kCallUpdate | kCallLateUpdate)) : 0;
+  const uint8_t want =
+      live ? static_cast<uint8_t>(c->m_overrides & (kCallFixedUpdate | kCallUpdate | kCallLateUpdate)) : 0;
   const uint8_t change = want ^ c->m_listed;
   if (!change) return;
   const auto sync = [&](uint8_t bit, ComponentList& list) {
@@ -424,7 +423,8 @@ void World::StopAllOf(const Component* owner) {
 }
 
 size_t World::RoutineCount() const {
-  return static_cast<size_t>(std::count_if(m_routines.begin(), m_routines.end(), [](const auto& s) { return !s->finished; }));
+  return static_cast<size_t>(
+      std::count_if(m_routines.begin(), m_routines.end(), [](const auto& s) { return !s->finished; }));
 }
 
 bool World::Ready(const RoutineState& s, bool endOfFrame) const {

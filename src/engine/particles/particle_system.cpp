@@ -126,7 +126,8 @@ void ParticleSystem::CollectDraw(DrawList& list) {
   const GameObject* go = gameObject();
   const Vec3 origin = go->TransformPoint({0, 0, 0});
   // Billboards: the size follows the object's scale in its own plane.
-  const float scale = (Length(go->TransformPoint({1, 0, 0}) - origin) + Length(go->TransformPoint({0, 1, 0}) - origin)) / 2;
+  const float scale =
+      (Length(go->TransformPoint({1, 0, 0}) - origin) + Length(go->TransformPoint({0, 1, 0}) - origin)) / 2;
   for (const Particle& p : m_particles) {
     if (!p.alive) continue;
     const float t = std::clamp(p.age / p.life, 0.f, 1.f);

@@ -41,26 +41,26 @@ class ParticleSystem : public Renderable {
 
   // Settings (template fields). Sizes and speeds are in the object's local units.
   int maxParticles = 16;
-  int burst = 0;               // particles emitted at once when playing starts
-  float rate = 10;             // particles per second while emitting
-  float emitTime = 0.5f;       // seconds of emission after Play (loop: the cycle)
+  int burst = 0;          // particles emitted at once when playing starts
+  float rate = 10;        // particles per second while emitting
+  float emitTime = 0.5f;  // seconds of emission after Play (loop: the cycle)
   bool loop = false;
   bool playOnAwake = false;
-  float lifetime = 0.6f;       // seconds each particle lives
-  float speed = 0.2f;          // start speed
-  float speedSpread = 0.5f;    // speed varies by up to this fraction
-  Vec3 direction{0, 1, 0};     // local emission axis
-  float spread = 360;          // degrees: particles leave within half of it either side
+  float lifetime = 0.6f;     // seconds each particle lives
+  float speed = 0.2f;        // start speed
+  float speedSpread = 0.5f;  // speed varies by up to this fraction
+  Vec3 direction{0, 1, 0};   // local emission axis
+  float spread = 360;        // degrees: particles leave within half of it either side
   float startSize = 0.05f;
   float endSize = 0.1f;
-  Vec3 gravity;                // local units per second squared
-  Vec3 emitBox;                // particles start inside this box around the origin
+  Vec3 gravity;  // local units per second squared
+  Vec3 emitBox;  // particles start inside this box around the origin
   Color startColor = Color::White();
   Color endColor = {1, 1, 1, 0};
   ParticleShape shape = ParticleShape::Ellipse;
   std::string atlas;
   std::string sprite;
-  uint32_t seed = 1;           // each system draws from its own random sequence
+  uint32_t seed = 1;  // each system draws from its own random sequence
   // Draw order: over the characters (2000) by default; effects on the interface draw over
   // it (3000 and up).
   int renderQueue = 2500;
@@ -77,8 +77,8 @@ class ParticleSystem : public Renderable {
 
   std::vector<Particle> m_particles;
   uint32_t m_random = 0;
-  float m_emitClock = 0;   // seconds since Play
-  float m_emitCarry = 0;   // fractional particles owed to the rate
+  float m_emitClock = 0;  // seconds since Play
+  float m_emitCarry = 0;  // fractional particles owed to the rate
   int m_alive = 0;
   int m_emitted = 0;
   bool m_playing = false;

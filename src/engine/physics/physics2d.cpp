@@ -30,8 +30,8 @@ bool Live(const PhysicsScene& scene, const Handle<Collider2D>& h, uint64_t id) {
 // Every component of self's object hears of other's object, unless a callback takes
 // either collider out of the world first. Like the rest of the contact callbacks this
 // reaches disabled components too, so they can enable themselves in response.
-void Deliver(const PhysicsScene& scene, const Handle<Collider2D>& self, uint64_t selfId, const Handle<Collider2D>& other,
-             uint64_t otherId) {
+void Deliver(const PhysicsScene& scene, const Handle<Collider2D>& self, uint64_t selfId,
+             const Handle<Collider2D>& other, uint64_t otherId) {
   if (!Live(scene, self, selfId) || !Live(scene, other, otherId)) return;
   GameObject* me = self.get()->gameObject();
   GameObject* them = other.get()->gameObject();

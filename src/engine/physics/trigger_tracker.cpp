@@ -24,7 +24,8 @@ bool ShapesOverlap(const b2Fixture* a, const b2Fixture* b) {
     return b2TestOverlap(ba, bb);
   }
   if (sa->GetType() == b2Shape::e_circle && sb->GetType() == b2Shape::e_circle) {
-    const b2Vec2 d = b2Mul(xa, static_cast<const b2CircleShape*>(sa)->m_p) - b2Mul(xb, static_cast<const b2CircleShape*>(sb)->m_p);
+    const b2Vec2 d =
+        b2Mul(xa, static_cast<const b2CircleShape*>(sa)->m_p) - b2Mul(xb, static_cast<const b2CircleShape*>(sb)->m_p);
     const float r = sa->m_radius + sb->m_radius;
     return b2Dot(d, d) < r * r;
   }

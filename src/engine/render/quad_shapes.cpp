@@ -50,11 +50,11 @@ UvFan FillFan(FillDirection fill, float amount, bool invert) {
   switch (fill) {
     case FillDirection::Horizontal: return invert ? Rect(1 - amount, 0, 1, 1) : Rect(0, 0, amount, 1);
     case FillDirection::Vertical: return invert ? Rect(0, 1 - amount, 1, 1) : Rect(0, 0, 1, amount);
-    case FillDirection::Radial90: return invert ? RadialFan({0, 0}, 0, 90 * amount) : RadialFan({0, 0}, 90, -90 * amount);
+    case FillDirection::Radial90:
+      return invert ? RadialFan({0, 0}, 0, 90 * amount) : RadialFan({0, 0}, 90, -90 * amount);
     case FillDirection::Radial180:
       return invert ? RadialFan({0.5f, 0}, 0, 180 * amount) : RadialFan({0.5f, 0}, 180, -180 * amount);
-    case FillDirection::Radial360:
-      return RadialFan({0.5f, 0.5f}, 90, invert ? 360 * amount : -360 * amount);
+    case FillDirection::Radial360: return RadialFan({0.5f, 0.5f}, 90, invert ? 360 * amount : -360 * amount);
     case FillDirection::None: break;
   }
   return Rect(0, 0, 1, 1);
@@ -69,7 +69,8 @@ UvFan RoundedRectFan(float ru, float rv, int segmentsPerCorner) {
   const Vec2 centres[4] = {{1 - ru, rv}, {1 - ru, 1 - rv}, {ru, 1 - rv}, {ru, rv}};
   for (int c = 0; c < 4; ++c)
     for (int s = 0; s <= segmentsPerCorner; ++s) {
-      const float a = Radians(-90.0f + 90.0f * static_cast<float>(c) + 90.0f * static_cast<float>(s) / static_cast<float>(segmentsPerCorner));
+      const float a = Radians(-90.0f + 90.0f * static_cast<float>(c) +
+                              90.0f * static_cast<float>(s) / static_cast<float>(segmentsPerCorner));
       fan.push_back({centres[c].x + ru * std::cos(a), centres[c].y + rv * std::sin(a)});
     }
   fan.push_back(fan[1]);

@@ -12,7 +12,8 @@ namespace engine {
 RenderModule* RenderModule::Current() { return ModuleSlot<RenderModule>::Current(); }
 
 RenderModule* RenderModule::Install() {
-  return ModuleSlot<RenderModule>::Install("RenderModule", [] { return std::unique_ptr<RenderModule>(new RenderModule()); });
+  return ModuleSlot<RenderModule>::Install("RenderModule",
+                                           [] { return std::unique_ptr<RenderModule>(new RenderModule()); });
 }
 
 RenderModule::~RenderModule() { ModuleSlot<RenderModule>::Remove(this); }
@@ -32,7 +33,8 @@ void RenderModule::Draw() {
   std::function<void(GameObject*)> walk = [&](GameObject* g) {
     if (!g->activeInHierarchy() || g->destroyRequested()) return;
     for (const auto& c : g->components())
-      if (auto* r = dynamic_cast<Renderable*>(c.get()); r && r->isActiveAndEnabled() && r->started()) r->CollectDraw(m_list);
+      if (auto* r = dynamic_cast<Renderable*>(c.get()); r && r->isActiveAndEnabled() && r->started())
+        r->CollectDraw(m_list);
     for (size_t i = 0; i < g->childCount(); ++i) walk(g->GetChild(i));
   };
   for (const auto& root : std::vector(w->roots())) walk(root.get());

@@ -62,7 +62,8 @@ Color PlaceholderColor(const std::string& sprite) {
   for (unsigned char c : sprite) h = (h ^ c) * 16777619u;
   // A light, moderately saturated hue, so the dark name text stays readable on it.
   const float hue = static_cast<float>(h % 360u) / 60.0f;
-  const float s = 0.45f + static_cast<float>((h >> 9) % 16u) / 100.0f, v = 0.80f + static_cast<float>((h >> 13) % 10u) / 100.0f;
+  const float s = 0.45f + static_cast<float>((h >> 9) % 16u) / 100.0f,
+              v = 0.80f + static_cast<float>((h >> 13) % 10u) / 100.0f;
   const float c = v * s, x = c * (1 - std::fabs(std::fmod(hue, 2.0f) - 1)), m = v - c;
   float r = 0, g = 0, b = 0;
   switch (SaturateCast<int>(hue)) {

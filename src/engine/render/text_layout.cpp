@@ -53,7 +53,10 @@ class Builder {
       size_t j = i;
       while (j < b && g[j].run == g[i].run) ++j;
       const std::string& t = m_runs[g[i].run].text;
-      w += m_measurer.MeasureLine(t.substr(g[i].begin, g[j - 1].begin + g[j - 1].len - g[i].begin), m_cmd.font, m_cmd.fontSize).x;
+      w +=
+          m_measurer
+              .MeasureLine(t.substr(g[i].begin, g[j - 1].begin + g[j - 1].len - g[i].begin), m_cmd.font, m_cmd.fontSize)
+              .x;
       i = j;
     }
     return w;
@@ -108,8 +111,13 @@ class Builder {
       size_t j = i;
       while (j < b && g[j].run == g[i].run) ++j;
       const TextRun& run = m_runs[g[i].run];
-      TextPiece p{run.text.substr(g[i].begin, g[j - 1].begin + g[j - 1].len - g[i].begin), run.color, run.bold, run.italic,
-                  run.underline, x, Measure(g, i, j)};
+      TextPiece p{run.text.substr(g[i].begin, g[j - 1].begin + g[j - 1].len - g[i].begin),
+                  run.color,
+                  run.bold,
+                  run.italic,
+                  run.underline,
+                  x,
+                  Measure(g, i, j)};
       x += p.width;
       if (i < visible) line.width = std::max(line.width, p.x + (j <= visible ? p.width : Measure(g, i, visible)));
       line.pieces.push_back(std::move(p));
@@ -131,14 +139,17 @@ TextLayout LayoutText(const DrawCommand& cmd, Vec2 box, TextMeasurer& measurer) 
   layout.lineHeight = measurer.MeasureLine("", cmd.font, cmd.fontSize).y;
   layout.lines = Builder(cmd, box.x, measurer).Build();
   const float step = layout.lineHeight + static_cast<float>(cmd.spacingY);
-  const float total = layout.lines.empty() ? 0 : step * static_cast<float>(layout.lines.size()) - static_cast<float>(cmd.spacingY);
+  const float total =
+      layout.lines.empty() ? 0 : step * static_cast<float>(layout.lines.size()) - static_cast<float>(cmd.spacingY);
   float top = box.y;
   if (cmd.valign == TextVAlign::Middle) top = (box.y + total) / 2;
   if (cmd.valign == TextVAlign::Bottom) top = total;
   for (auto& line : layout.lines) {
     line.top = top;
     top -= step;
-    const float shift = cmd.align == TextAlign::Center ? (box.x - line.width) / 2 : cmd.align == TextAlign::Right ? box.x - line.width : 0;
+    const float shift = cmd.align == TextAlign::Center  ? (box.x - line.width) / 2
+                        : cmd.align == TextAlign::Right ? box.x - line.width
+                                                        : 0;
     for (auto& p : line.pieces) p.x += shift;
   }
   return layout;

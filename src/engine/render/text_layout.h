@@ -15,7 +15,7 @@ struct TextPiece {
   std::string text;
   Color color;
   bool bold = false, italic = false, underline = false;
-  float x = 0;      // from the box's left edge
+  float x = 0;  // from the box's left edge
   float width = 0;
 };
 

@@ -180,8 +180,8 @@ void AnimationState::Apply(TrackEntry& entry) {
       slot.SetAttachment(name.empty() ? nullptr : m_skeleton->GetAttachment(tl.slot, name));
     }
     // Colour keys blend linearly; before the first key the slot keeps its colour.
-    const auto next = std::upper_bound(tl.colors.begin(), tl.colors.end(), t,
-                                       [](float v, const ColorKey& k) { return v < k.time; });
+    const auto next =
+        std::upper_bound(tl.colors.begin(), tl.colors.end(), t, [](float v, const ColorKey& k) { return v < k.time; });
     if (next == tl.colors.begin()) continue;
     const ColorKey& a = *(next - 1);
     if (next == tl.colors.end() || next->time <= a.time) {
@@ -190,8 +190,8 @@ void AnimationState::Apply(TrackEntry& entry) {
     }
     const float f = (t - a.time) / (next->time - a.time);
     const Color& b = next->color;
-    slot.SetAnimatedColor({Lerp(a.color.r, b.r, f), Lerp(a.color.g, b.g, f), Lerp(a.color.b, b.b, f),
-                           Lerp(a.color.a, b.a, f)});
+    slot.SetAnimatedColor(
+        {Lerp(a.color.r, b.r, f), Lerp(a.color.g, b.g, f), Lerp(a.color.b, b.b, f), Lerp(a.color.a, b.a, f)});
   }
 }
 

@@ -13,8 +13,8 @@ namespace engine {
 
 struct AtlasRegion {
   std::string name;
-  int x = 0, y = 0;            // place in the atlas picture
-  int width = 0, height = 0;   // packed size
+  int x = 0, y = 0;                           // place in the atlas picture
+  int width = 0, height = 0;                  // packed size
   int originalWidth = 0, originalHeight = 0;  // untrimmed size
 };
 

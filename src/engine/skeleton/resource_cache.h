@@ -18,8 +18,8 @@ template <class T>
 class TextResourceCache {
  public:
   // Parses the text of a resource; null with a reason when it is not valid.
-  using Parser = std::function<std::shared_ptr<const T>(const std::string& text, const std::string& path,
-                                                        std::string* error)>;
+  using Parser =
+      std::function<std::shared_ptr<const T>(const std::string& text, const std::string& path, std::string* error)>;
 
   TextResourceCache(const char* kind, Parser parser) : m_kind(kind), m_parser(std::move(parser)) {}
 

@@ -13,8 +13,8 @@ Affine2 Affine2::FromParts(float x, float y, float rotationDeg, float scaleX, fl
 }
 
 Affine2 Affine2::operator*(const Affine2& o) const {
-  return {a * o.a + b * o.c, a * o.b + b * o.d, c * o.a + d * o.c, c * o.b + d * o.d,
-          a * o.tx + b * o.ty + tx, c * o.tx + d * o.ty + ty};
+  return {a * o.a + b * o.c, a * o.b + b * o.d,        c * o.a + d * o.c,
+          c * o.b + d * o.d, a * o.tx + b * o.ty + tx, c * o.tx + d * o.ty + ty};
 }
 
 Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data)
@@ -50,8 +50,7 @@ bool Skeleton::SetSkin(std::string_view name) {
     // A slot keeps its attachment by name; the first skin also puts on the setup
     // attachments that only it defines.
     std::shared_ptr<const Attachment> replacement;
-    if (const Attachment* current = slot->attachment())
-      replacement = GetAttachment(slot->index(), current->name);
+    if (const Attachment* current = slot->attachment()) replacement = GetAttachment(slot->index(), current->name);
     else if (!hadSkin && m_skin && !slot->data().attachment.empty())
       replacement = m_skin->FindShared(slot->index(), slot->data().attachment);
     if (replacement) slot->SetAttachment(std::move(replacement));

@@ -78,10 +78,8 @@ void SkeletonAnimation::SetAnimationName(std::string_view name) {
   }
   m_animationName = std::string(name);
   if (!m_skeleton) return;  // played when the skeleton is built
-  if (name.empty())
-    m_state.ClearTrack(0);
-  else
-    RestartAnimation(0, name, loop);
+  if (name.empty()) m_state.ClearTrack(0);
+  else RestartAnimation(0, name, loop);
 }
 
 bool SkeletonAnimation::SetSkin(std::string_view skinName) {

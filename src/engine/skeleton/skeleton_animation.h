@@ -35,9 +35,9 @@ class SkeletonAnimation : public Renderable {
   SkeletonAnimation(const SkeletonAnimation& o);
 
   // Settings read when the skeleton is built.
-  std::string initialSkinName;   // "" keeps the default skin
-  bool loop = false;             // loop flag of the initial animation and of SetAnimationName
-  float timeScale = 1;           // animation speed of this skeleton; 0 or below stops it
+  std::string initialSkinName;  // "" keeps the default skin
+  bool loop = false;            // loop flag of the initial animation and of SetAnimationName
+  float timeScale = 1;          // animation speed of this skeleton; 0 or below stops it
 
   // Skeleton data by resource path; takes effect at the next Initialize(true).
   void SetSkeletonData(std::string path) { m_dataPath = std::move(path); }

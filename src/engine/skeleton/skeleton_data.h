@@ -93,8 +93,8 @@ struct Animation {
 };
 
 struct SkeletonData {
-  std::string path;   // resource path it was loaded from
-  std::string atlas;  // default atlas of its region attachments
+  std::string path;             // resource path it was loaded from
+  std::string atlas;            // default atlas of its region attachments
   float width = 0, height = 0;  // size of the drawn skeleton, scale applied
   float scale = 1;              // skeleton units to the object's local units
   std::vector<BoneData> bones;

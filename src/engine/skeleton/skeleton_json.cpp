@@ -104,8 +104,12 @@ class Reader {
     att->color = ColorField(a, "color", Color::White());
     const bool sized = a.contains("width") && a.contains("height");
     const AtlasRegion* region = !sized && att->type == Attachment::Type::Region ? AtlasRegionOf(att->region) : nullptr;
-    att->width = a.contains("width") ? a.at("width").get<float>() : region ? static_cast<float>(region->originalWidth) : 0.0f;
-    att->height = a.contains("height") ? a.at("height").get<float>() : region ? static_cast<float>(region->originalHeight) : 0.0f;
+    att->width = a.contains("width") ? a.at("width").get<float>()
+                 : region            ? static_cast<float>(region->originalWidth)
+                                     : 0.0f;
+    att->height = a.contains("height") ? a.at("height").get<float>()
+                  : region             ? static_cast<float>(region->originalHeight)
+                                       : 0.0f;
     att->width *= d.scale;
     att->height *= d.scale;
     if (att->width < 0 || att->height < 0) throw DataError{"attachment \"" + name + "\": negative size"};

@@ -29,14 +29,14 @@ Registry& Reg() {
 // first use rather than by static registrars, so a template can name them even when no code
 // refers to their classes.
 void EnsureToolkit() {
-  static const bool done =
-      (ui::RegisterToolkitComponents(), RegisterPhysicsComponents(), RegisterSkeletonComponents(),
-       RegisterParticleComponents(), true);
+  static const bool done = (ui::RegisterToolkitComponents(), RegisterPhysicsComponents(), RegisterSkeletonComponents(),
+                            RegisterParticleComponents(), true);
   (void)done;
 }
 
 template <class Map>
-const typename Map::mapped_type* FindUp(const TypeInfo& type, Map TypeInfo::*member, std::string_view key, int depth = 0) {
+const typename Map::mapped_type* FindUp(const TypeInfo& type, Map TypeInfo::*member, std::string_view key,
+                                        int depth = 0) {
   const Map& m = type.*member;
   if (auto it = m.find(key); it != m.end()) return &it->second;
   if (depth > 32) return nullptr;  // a base cycle cannot come from Inherit, but stay bounded

@@ -136,8 +136,8 @@ class ComponentRegistry {
 #define QB_TEMPLATE_CAT(a, b) QB_TEMPLATE_CAT2(a, b)
 
 // Registers a component type for templates; the braces that follow describe it with r.
-#define QB_REGISTER_COMPONENT(T)                                                                     \
-  static void QB_TEMPLATE_CAT(qbDescribe_, __LINE__)(::engine::templates::TypeBuilder<T> & r);       \
-  [[maybe_unused]] static const bool QB_TEMPLATE_CAT(qbRegistered_, __LINE__) =                      \
+#define QB_REGISTER_COMPONENT(T)                                                                        \
+  static void QB_TEMPLATE_CAT(qbDescribe_, __LINE__)(::engine::templates::TypeBuilder<T> & r);          \
+  [[maybe_unused]] static const bool QB_TEMPLATE_CAT(qbRegistered_, __LINE__) =                         \
       ::engine::templates::ComponentRegistry::Register<T>(#T, &QB_TEMPLATE_CAT(qbDescribe_, __LINE__)); \
   static void QB_TEMPLATE_CAT(qbDescribe_, __LINE__)([[maybe_unused]] ::engine::templates::TypeBuilder<T> & r)

@@ -44,7 +44,7 @@ struct EnumNames {
   static constexpr bool kHasNames = false;
 };
 
-std::string DescribeJson(const Json& v);  // "a number", "text", ... for error messages
+std::string DescribeJson(const Json& v);            // "a number", "text", ... for error messages
 std::string TypeLabel(const std::type_info& type);  // the registered name, else the C++ name
 
 template <class V, class Enable = void>
@@ -75,7 +75,8 @@ struct FieldCodec<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I
         if (static_cast<uint64_t>(s) > static_cast<uint64_t>(std::numeric_limits<I>::max()))
           return (err = "number out of range"), false;
       } else {
-        if (s < static_cast<int64_t>(std::numeric_limits<I>::min()) || s > static_cast<int64_t>(std::numeric_limits<I>::max()))
+        if (s < static_cast<int64_t>(std::numeric_limits<I>::min()) ||
+            s > static_cast<int64_t>(std::numeric_limits<I>::max()))
           return (err = "number out of range"), false;
       }
       out = static_cast<I>(s);
@@ -116,7 +117,8 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
             return true;
           }
         std::string names;
-        for (const auto& [name, value] : EnumNames<E>::Table()) names += (names.empty() ? "" : ", ") + std::string(name);
+        for (const auto& [name, value] : EnumNames<E>::Table())
+          names += (names.empty() ? "" : ", ") + std::string(name);
         err = "unknown value '" + s + "' (one of " + names + ")";
         return false;
       }

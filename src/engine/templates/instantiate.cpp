@@ -16,8 +16,8 @@ class BuildResolver : public Resolver {
     if (out) *out = g;
     return true;
   }
-  bool ComponentAt(std::string_view path, const std::function<bool(const Component*)>& isType,
-                   std::string_view wanted, Component** out, std::string& err) override {
+  bool ComponentAt(std::string_view path, const std::function<bool(const Component*)>& isType, std::string_view wanted,
+                   Component** out, std::string& err) override {
     GameObject* g = Find(path);
     if (g)
       for (const auto& c : g->components())

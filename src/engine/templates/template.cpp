@@ -6,8 +6,8 @@ namespace engine::templates {
 
 namespace {
 
-const std::set<std::string, std::less<>> kNodeKeys = {"name", "active", "tag", "layer", "position",
-                                                      "rotation", "scale", "components", "children"};
+const std::set<std::string, std::less<>> kNodeKeys = {"name",     "active", "tag",        "layer",   "position",
+                                                      "rotation", "scale",  "components", "children"};
 
 // Paths while the template loads: checks against the parsed node tree.
 class LoadResolver : public Resolver {
@@ -17,8 +17,8 @@ class LoadResolver : public Resolver {
     if (out) *out = nullptr;
     return Node(path, err) != nullptr;
   }
-  bool ComponentAt(std::string_view path, const std::function<bool(const Component*)>& isType,
-                   std::string_view wanted, Component** out, std::string& err) override {
+  bool ComponentAt(std::string_view path, const std::function<bool(const Component*)>& isType, std::string_view wanted,
+                   Component** out, std::string& err) override {
     if (out) *out = nullptr;
     const NodeDesc* n = Node(path, err);
     if (!n) return false;
@@ -176,7 +176,8 @@ const NodeDesc* Template::FindNode(std::string_view path, bool* ambiguous) const
   size_t start = 0;
   while (n && start <= path.size()) {
     const size_t slash = path.find('/', start);
-    const std::string_view part = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+    const std::string_view part =
+        path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
     if (!part.empty()) {
       const NodeDesc* next = nullptr;
       for (const auto& ch : n->children)

@@ -46,7 +46,8 @@ bool FieldCodec<ui::ActionList>::Read(const Json& v, ui::ActionList& out, Resolv
     const std::string at = "[" + std::to_string(i) + "]: ";
     if (!b.is_object()) return (err = at + "a binding must be an object"), false;
     for (const auto& [key, value] : b.items())
-      if (key != "target" && key != "component" && key != "method") return (err = at + "unknown key '" + key + "'"), false;
+      if (key != "target" && key != "component" && key != "method")
+        return (err = at + "unknown key '" + key + "'"), false;
     auto str = [&](const char* key) -> std::string {
       auto it = b.find(key);
       return it != b.end() && it->is_string() ? it->get<std::string>() : std::string("\x01");

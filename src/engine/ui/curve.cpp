@@ -45,8 +45,8 @@ float AnimationCurve::Evaluate(float t) const {
   if (m_keys.empty()) return 0;
   if (t <= m_keys.front().time) return m_keys.front().value;
   if (t >= m_keys.back().time) return m_keys.back().value;
-  const auto next = std::upper_bound(m_keys.begin(), m_keys.end(), t,
-                                     [](float x, const Keyframe& k) { return x < k.time; });
+  const auto next =
+      std::upper_bound(m_keys.begin(), m_keys.end(), t, [](float x, const Keyframe& k) { return x < k.time; });
   const Keyframe& b = *next;
   const Keyframe& a = *(next - 1);
   const float dt = b.time - a.time;

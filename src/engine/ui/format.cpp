@@ -310,7 +310,8 @@ std::string FormatValue(const FormatArg& v, std::string_view format) {
         char buf[24];
         std::snprintf(buf, sizeof buf, format[0] == 'x' ? "%llx" : "%llX", static_cast<unsigned long long>(u));
         std::string s = buf;
-        if (precision > 0 && static_cast<int>(s.size()) < precision) s.insert(0, static_cast<size_t>(precision) - s.size(), '0');
+        if (precision > 0 && static_cast<int>(s.size()) < precision)
+          s.insert(0, static_cast<size_t>(precision) - s.size(), '0');
         return s;
       }
       return General(ToDecimal(v), defaultPrecision);
@@ -363,8 +364,7 @@ std::string FormatList(std::string_view f, const std::vector<FormatArg>& args) {
       while (!w.empty() && w.front() == ' ') w.erase(0, 1);
       const bool neg = !w.empty() && w[0] == '-';
       const std::string digits = neg ? w.substr(1) : w;
-      ok = !digits.empty() && digits.size() <= 3 &&
-           digits.find_first_not_of("0123456789") == std::string::npos;
+      ok = !digits.empty() && digits.size() <= 3 && digits.find_first_not_of("0123456789") == std::string::npos;
       if (ok) width = (neg ? -1 : 1) * std::stoi(digits);
     }
     if (!ok || index >= args.size()) {

@@ -111,8 +111,7 @@ void Label::Refresh() {
       if (m_maxLineCount > 0) fit = std::min(fit, static_cast<size_t>(m_maxLineCount));
       limitLines(lines, fit);
       TextLayout l(m, m_font, size);
-      for (auto& line : lines.lines)
-        line = l.Truncate(line, w);
+      for (auto& line : lines.lines) line = l.Truncate(line, w);
       break;
     }
     case Overflow::ResizeFreely:

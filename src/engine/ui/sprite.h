@@ -46,8 +46,8 @@ struct EnumNames<FillDirection> {
   static constexpr bool kHasNames = true;
   static const std::vector<std::pair<const char*, FillDirection>>& Table() {
     using F = FillDirection;
-    static const std::vector<std::pair<const char*, F>> t = {{"None", F::None},         {"Horizontal", F::Horizontal},
-                                                             {"Vertical", F::Vertical}, {"Radial90", F::Radial90},
+    static const std::vector<std::pair<const char*, F>> t = {{"None", F::None},           {"Horizontal", F::Horizontal},
+                                                             {"Vertical", F::Vertical},   {"Radial90", F::Radial90},
                                                              {"Radial180", F::Radial180}, {"Radial360", F::Radial360}};
     return t;
   }

@@ -21,7 +21,8 @@ bool BreaksAnywhere(const std::string& s, size_t i) {
   if (Utf8Length(c) != 3 || i + 2 >= s.size()) return false;
   const unsigned cp = ((c & 0x0Fu) << 12) | ((static_cast<unsigned char>(s[i + 1]) & 0x3Fu) << 6) |
                       (static_cast<unsigned char>(s[i + 2]) & 0x3Fu);
-  const bool hangul = (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0x1100 && cp <= 0x11FF) || (cp >= 0x3130 && cp <= 0x318F);
+  const bool hangul =
+      (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0x1100 && cp <= 0x11FF) || (cp >= 0x3130 && cp <= 0x318F);
   return cp >= 0x2E80 && !hangul;
 }
 

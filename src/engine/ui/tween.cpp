@@ -129,8 +129,7 @@ void TweenAlpha::OnSample(float v) {
 
 float TweenAlpha::value() const {
   float a = 1;
-  if (gameObject())
-    WithAlphaTarget(gameObject(), [&a](Widget* w, Panel* p) { a = w ? w->alpha() : p->alpha(); });
+  if (gameObject()) WithAlphaTarget(gameObject(), [&a](Widget* w, Panel* p) { a = w ? w->alpha() : p->alpha(); });
   return a;
 }
 

@@ -120,7 +120,8 @@ struct EnumNames<ui::TweenStyle> {
   static constexpr bool kHasNames = true;
   static const std::vector<std::pair<const char*, ui::TweenStyle>>& Table() {
     using S = ui::TweenStyle;
-    static const std::vector<std::pair<const char*, S>> t = {{"Once", S::Once}, {"Loop", S::Loop}, {"PingPong", S::PingPong}};
+    static const std::vector<std::pair<const char*, S>> t = {
+        {"Once", S::Once}, {"Loop", S::Loop}, {"PingPong", S::PingPong}};
     return t;
   }
 };

@@ -78,8 +78,8 @@ struct EnumNames<ui::Pivot> {
   static const std::vector<std::pair<const char*, ui::Pivot>>& Table() {
     using P = ui::Pivot;
     static const std::vector<std::pair<const char*, P>> t = {
-        {"TopLeft", P::TopLeft}, {"Top", P::Top},       {"TopRight", P::TopRight},     {"Left", P::Left},
-        {"Center", P::Center},   {"Right", P::Right},   {"BottomLeft", P::BottomLeft}, {"Bottom", P::Bottom},
+        {"TopLeft", P::TopLeft},        {"Top", P::Top},     {"TopRight", P::TopRight},     {"Left", P::Left},
+        {"Center", P::Center},          {"Right", P::Right}, {"BottomLeft", P::BottomLeft}, {"Bottom", P::Bottom},
         {"BottomRight", P::BottomRight}};
     return t;
   }

@@ -9,7 +9,9 @@ engine::Component& ButtonPressAnimation::owner() {
   return dynamic_cast<engine::Component&>(*this);
 }
 
-void ButtonPressAnimation::CacheButtonTransform() { buttonTransform = engine::Handle<engine::GameObject>(owner().gameObject()); }
+void ButtonPressAnimation::CacheButtonTransform() {
+  buttonTransform = engine::Handle<engine::GameObject>(owner().gameObject());
+}
 
 void ButtonPressAnimation::SetButtonScale(float s) {
   if (!buttonTransform) CacheButtonTransform();

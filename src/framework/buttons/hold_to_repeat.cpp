@@ -40,8 +40,8 @@ engine::Routine HoldToRepeat::PressUpgrade() {
       pressTime = 0;
       pressDelayTime = 0;
     } else {
-      const float dt = m_rules.clock == HoldClock::FixedStepPerFrame ? engine::Time::fixedDeltaTime()
-                                                                     : engine::Time::deltaTime();
+      const float dt =
+          m_rules.clock == HoldClock::FixedStepPerFrame ? engine::Time::fixedDeltaTime() : engine::Time::deltaTime();
       pressTime += dt;
       if (pressTime >= kHoldDelay) {
         pressDelayTime += dt;

@@ -4,8 +4,8 @@
 
 #include "data/data_manager.h"
 #include "data/orv_status.h"
-#include "engine/ui/widget.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/widget.h"
 
 namespace combat {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/date_time.h"
 #include "engine/core/application.h"
 #include "engine/core/saturate.h"
 #include "engine/core/time.h"
-#include "data/date_time.h"
 
 namespace OrvModel {
 
@@ -56,9 +56,7 @@ std::string OrvUtil::colorToHex(engine::Color color) {
 
 void OrvUtil::Quit() { engine::Application::Quit(); }
 
-int64_t OrvUtil::GetTickCount() {
-  return engine::Time::LocalNowMillis() + kUnixEpochTicks / kTicksPerMillisecond;
-}
+int64_t OrvUtil::GetTickCount() { return engine::Time::LocalNowMillis() + kUnixEpochTicks / kTicksPerMillisecond; }
 
 float OrvUtil::RepeatValueCurrentTimeBase(float nTimer) {
   const float f = (nTimer - std::trunc(nTimer)) * 2.0f;

@@ -23,8 +23,7 @@ using JsonDict = std::map<std::string, JsonValue, std::less<>>;
 // One stored value: integers that fit 32 bits are int32, larger ones int64, numbers with a
 // fraction or exponent double; objects and arrays are shared read-only subtrees.
 struct JsonValue {
-  std::variant<int32_t, int64_t, double, std::string, std::shared_ptr<const OrvJson>,
-               std::shared_ptr<const JsonList>>
+  std::variant<int32_t, int64_t, double, std::string, std::shared_ptr<const OrvJson>, std::shared_ptr<const JsonList>>
       value;
 };
 

@@ -15,9 +15,7 @@ bool IsAchievementKind(ListViewType type) {
   return type == ListViewType::AchievementRefresh || type == ListViewType::AchievementSolo;
 }
 
-bool IsFairyKind(ListViewType type) {
-  return type == ListViewType::FairyAttacker || type == ListViewType::FairyHealer;
-}
+bool IsFairyKind(ListViewType type) { return type == ListViewType::FairyAttacker || type == ListViewType::FairyHealer; }
 
 struct TabRefresh {
   ActiveTabType tab;
@@ -82,10 +80,8 @@ void ListManager::addList(ListViewType type, std::shared_ptr<const AchievementLi
 }
 
 void ListManager::deleteList(ListViewType type) {
-  if (IsAchievementKind(type))
-    AchieveDictionary.erase(type);
-  else
-    dictionary.erase(type);
+  if (IsAchievementKind(type)) AchieveDictionary.erase(type);
+  else dictionary.erase(type);
 }
 
 void ListManager::ClearList() {

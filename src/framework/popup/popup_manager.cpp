@@ -3,10 +3,10 @@
 
 #include "framework/scroll/orv_scroll_view.h"
 
-#include "framework/util/existing_data_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/ui/sprite.h"
+#include "framework/util/existing_data_manager.h"
 #include "framework/util/persistent_singleton.h"
 #include "framework/util/scene_lookup.h"
 

@@ -94,7 +94,8 @@ engine::GameObject* PopupManager::CreatePopup(PopupType type, PopupAddType AddTy
     engine::log::Error("PopupManager: popup kind " + std::to_string(DefineEnum::ToInt(type)) + " has no template");
     return nullptr;
   }
-  return CreateStacked(path, AddType, [type](engine::GameObject* obj) { obj->GetComponent<PopupBase>()->ePopupType = type; });
+  return CreateStacked(path, AddType,
+                       [type](engine::GameObject* obj) { obj->GetComponent<PopupBase>()->ePopupType = type; });
 }
 
 engine::GameObject* PopupManager::CreateTextPopup(const std::string& Text, PopupAddType AddType) {
@@ -119,7 +120,8 @@ engine::GameObject* PopupManager::CreateStacked(std::string_view path, PopupAddT
   fill(obj);
   const engine::Handle<engine::GameObject> next(obj);
   if (top && addType == PopupAddType::Push) StartCoroutine(AfterCreatePopup(engine::MakeHandle(top), next, false));
-  else if (top && addType == PopupAddType::PrevDelete) StartCoroutine(AfterCreatePopup(engine::MakeHandle(top), next, true));
+  else if (top && addType == PopupAddType::PrevDelete)
+    StartCoroutine(AfterCreatePopup(engine::MakeHandle(top), next, true));
   else AddPopupObject(obj);  // Overlap, any other value, and every type over an empty stack
   ShowTouchBlocker(true);
   return obj;

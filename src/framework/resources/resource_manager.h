@@ -25,10 +25,10 @@ class ResourceManager : public data::IMonsterTemplates, public std::enable_share
   using TemplateRef = std::shared_ptr<const engine::templates::Template>;
 
   struct MonsterResource {
-    int32_t nIndex = 0;          // monster index of the wave's spawn rows
-    std::string strPrefabName;   // the template name it resolved to
-    TemplateRef MonsterObject;   // null when the template could not be loaded
-    bool bUseFlag = false;       // used by the wave being set up
+    int32_t nIndex = 0;         // monster index of the wave's spawn rows
+    std::string strPrefabName;  // the template name it resolved to
+    TemplateRef MonsterObject;  // null when the template could not be loaded
+    bool bUseFlag = false;      // used by the wave being set up
   };
 
   // A picture of the interface toolkit: "Sprite/<atlas>/<sprite>".

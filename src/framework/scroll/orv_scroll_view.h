@@ -99,7 +99,7 @@ class OrvScrollView : public engine::Component {
   void UpdateScrollUse(int32_t rows, float clip, float cell, bool withFoot);
 
   engine::Handle<engine::ui::Panel> mPanel;
-  float mResolution = 1;  // design units per pointer pixel
+  float mResolution = 1;   // design units per pointer pixel
   engine::Vec2 mMomentum;  // pointer pixels
   engine::Vec2 mTotalSize;
   int32_t mNextCellCount = 0;

@@ -19,7 +19,8 @@ int32_t CellsToCover(float clip, float cell) { return engine::SaturateCast<int32
 void OrvScrollView::AddData(std::shared_ptr<CellData> data) { mDataList.push_back(std::move(data)); }
 
 void OrvScrollView::Bind(OrvCellBase* row, int32_t item) {
-  if (row && item >= 0 && static_cast<size_t>(item) < mDataList.size()) row->UpdateData(mDataList[static_cast<size_t>(item)], 0);
+  if (row && item >= 0 && static_cast<size_t>(item) < mDataList.size())
+    row->UpdateData(mDataList[static_cast<size_t>(item)], 0);
 }
 
 GameObject* OrvScrollView::MakeRow(GameObject* CellObject, Vec3 localPosition) {

@@ -16,9 +16,9 @@
 class PimUtill {
  public:
   struct BezierData {
-    int32_t Index = 0;                 // the caller's identifier of the curve
+    int32_t Index = 0;                    // the caller's identifier of the curve
     std::vector<engine::Vec2> vPosition;  // control points in order
-    int32_t pointCount = 0;            // how many of them count
+    int32_t pointCount = 0;               // how many of them count
   };
 
   // The shared instance, made on the first call.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "data/date_time.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
@@ -17,12 +18,11 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "framework/files/util_files.h"
-#include "data/date_time.h"
 
 namespace engine {
 class SkeletonAnimation;
 class BoxCollider2D;
-}
+}  // namespace engine
 
 class Util : public engine::Component, public UtilFiles {
  public:
@@ -118,7 +118,8 @@ class Util : public engine::Component, public UtilFiles {
   // little; z (the z scale) becomes 0. A duration of 0 ends within the starting call.
   engine::Routine MoveToPosition(engine::GameObject* MoveObject, engine::Vec2 startPosition, engine::Vec2 endPosition,
                                  float mTime);
-  engine::Routine ScaleToScale(engine::GameObject* MoveObject, engine::Vec2 startScale, engine::Vec2 endScale, float mTime);
+  engine::Routine ScaleToScale(engine::GameObject* MoveObject, engine::Vec2 startScale, engine::Vec2 endScale,
+                               float mTime);
   // z held at the start's while moving, the end's at the end.
   engine::Routine MoveToPositionZ(engine::GameObject* MoveObject, engine::Vec3 startPosition, engine::Vec3 endPosition,
                                   float mTime);

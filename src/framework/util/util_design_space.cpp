@@ -26,7 +26,8 @@ float CurrentFixedRatio() {
 
 }  // namespace
 
-Util::Util() : FixedRatio(framework::ScreenAspect() / framework::kDesignAspect), m_fResolutionRatio(framework::kDesignAspect) {}
+Util::Util()
+    : FixedRatio(framework::ScreenAspect() / framework::kDesignAspect), m_fResolutionRatio(framework::kDesignAspect) {}
 
 void Util::Awake() { ScreenRect = {-0.5625f, -1.0f, 0.5625f, 1.0f}; }
 

@@ -48,7 +48,9 @@ engine::Routine MoveInPlane(engine::Handle<engine::GameObject> target, engine::V
       [startPosition, d](engine::GameObject* g, float p) {
         g->SetLocalPosition({startPosition.x - d.x * p, startPosition.y - p * d.y, 0});
       },
-      [endPosition](engine::GameObject* g) { g->SetLocalPosition({endPosition.x, endPosition.y, 0}); },
+      [endPosition](engine::GameObject* g) {
+        g->SetLocalPosition({endPosition.x, endPosition.y, 0});
+      },
       std::move(ended));
 }
 
@@ -56,11 +58,14 @@ engine::Routine MoveInPlane(engine::Handle<engine::GameObject> target, engine::V
 
 double Util::GetTimePercent(OrvModel::DateTime startTime, double endTime) {
   const int64_t nowTicks = engine::Time::UtcNowMillis() * OrvModel::kTicksPerMillisecond + OrvModel::kUnixEpochTicks;
-  const double seconds = static_cast<double>(nowTicks - startTime.Ticks) / static_cast<double>(OrvModel::kTicksPerSecond);
+  const double seconds =
+      static_cast<double>(nowTicks - startTime.Ticks) / static_cast<double>(OrvModel::kTicksPerSecond);
   return seconds / endTime;
 }
 
-double Util::GetTimePercent(float startTime, double endTime) { return static_cast<double>(Now() - startTime) / endTime; }
+double Util::GetTimePercent(float startTime, double endTime) {
+  return static_cast<double>(Now() - startTime) / endTime;
+}
 
 engine::Routine Util::MoveToPosition(engine::GameObject* MoveObject, engine::Vec2 startPosition,
                                      engine::Vec2 endPosition, float mTime) {
@@ -75,7 +80,10 @@ engine::Routine Util::ScaleToScale(engine::GameObject* MoveObject, engine::Vec2 
       [startScale, d](engine::GameObject* g, float p) {
         g->SetLocalScale({startScale.x - d.x * p, startScale.y - p * d.y, 0});
       },
-      [endScale](engine::GameObject* g) { g->SetLocalScale({endScale.x, endScale.y, 0}); }, RaiseComplete(this));
+      [endScale](engine::GameObject* g) {
+        g->SetLocalScale({endScale.x, endScale.y, 0});
+      },
+      RaiseComplete(this));
 }
 
 engine::Routine Util::MoveToPositionZ(engine::GameObject* MoveObject, engine::Vec3 startPosition,
@@ -120,7 +128,8 @@ size_t Util::TakeWaitSlot() {
 }
 
 int32_t Util::PendingWaitCallbacks() const {
-  return static_cast<int32_t>(std::count_if(WaitComplete.begin(), WaitComplete.end(), [](const WaitSlot& s) { return s.pending; }));
+  return static_cast<int32_t>(
+      std::count_if(WaitComplete.begin(), WaitComplete.end(), [](const WaitSlot& s) { return s.pending; }));
 }
 
 engine::Routine Util::WaitAfterCallbackRoutine(float waitTime, size_t ticketNumber) {

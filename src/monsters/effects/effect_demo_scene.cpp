@@ -93,8 +93,8 @@ void BuildEffectDemoScene() {
 
   auto* demo = GameObject::Create("EffectDemo")->AddComponent<EffectDemo>();
   demo->hero = engine::MakeHandle(Fighter(characters, "Hero", "Skeleton/Hero01", "run", kHeroAt, 1.f));
-  demo->monster = engine::MakeHandle(Fighter(characters, "Monster", "Skeleton/Monster/Monster05", "walking",
-                                                  kMonsterAt, -1.f));
+  demo->monster =
+      engine::MakeHandle(Fighter(characters, "Monster", "Skeleton/Monster/Monster05", "walking", kMonsterAt, -1.f));
   EffectManager::instance()->EffectInitialize();
 }
 

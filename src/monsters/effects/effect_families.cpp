@@ -3,14 +3,14 @@
 #include <array>
 #include <optional>
 
-#include "framework/combat/combat_terms.h"
-#include "data/data_manager.h"
 #include "data/common_header.h"
+#include "data/data_manager.h"
 #include "engine/core/object.h"
 #include "engine/particles/particle_system.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/tween.h"
+#include "framework/combat/combat_terms.h"
 #include "framework/text/text_manager.h"
 #include "framework/util/util.h"
 #include "monsters/effects/effect_manager.h"
@@ -45,8 +45,8 @@ struct AttachedRow {
 
 const AttachedRow* AttachedFor(EffectType type) {
   static const std::array<AttachedRow, 10> rows = {{
-      {EffectType::SuccubusMissileEffect, EffectTemplate::SuccubusMissileEffect, -0.2f, 0.1f, Vec3{0.1f, 0.1f, 1.f}, 0.5f,
-       Ends::Destroy, 0.f},
+      {EffectType::SuccubusMissileEffect, EffectTemplate::SuccubusMissileEffect, -0.2f, 0.1f, Vec3{0.1f, 0.1f, 1.f},
+       0.5f, Ends::Destroy, 0.f},
       // The attack-up mark is drawn ten times smaller than its siblings, as it always was.
       {EffectType::SkillAttackUp, EffectTemplate::SkillAttackUp, 0.001f, 0.1f, Vec3{0.01f, 0.01f, 1.f}, 2.f,
        Ends::Destroy, 0.f},
@@ -87,14 +87,17 @@ const PlacedRow* PlacedFor(EffectType type) {
       {EffectType::Poison, EffectTemplate::PosionEffect, false, 0.f, 0.f, std::nullopt, 1.5f},
       {EffectType::MonsterRevival, EffectTemplate::MonsterRevival, false, 0.f, 0.f, std::nullopt, 1.5f},
       {EffectType::MonsterSuperAttack, EffectTemplate::MonsterSuperAttack, false, 0.f, 0.1f, std::nullopt, 1.5f},
-      {EffectType::MonstesrSuicideBombing, EffectTemplate::MonstesrSuicideBombing, false, 0.f, 0.1f, std::nullopt, 1.5f},
+      {EffectType::MonstesrSuicideBombing, EffectTemplate::MonstesrSuicideBombing, false, 0.f, 0.1f, std::nullopt,
+       1.5f},
       {EffectType::PotionHeroEffect, EffectTemplate::PotionHeroEffect, false, 0.f, 0.1f, std::nullopt, 1.5f},
       {EffectType::CriticalParticle, EffectTemplate::CriticalParticle, false, 0.f, 0.1f, std::nullopt, 1.5f},
       {EffectType::KeyPress, EffectTemplate::KeyPressEffect, true, 0.f, 0.1f, std::nullopt, 1.5f},
       {EffectType::LevelUpEffect, EffectTemplate::LevelUpEffect, false, 0.01f, 0.08f, std::nullopt, 1.5f},
       {EffectType::GameClearEffect, EffectTemplate::GameClearEffect, true, 0.f, -0.1f, std::nullopt, 2.5f},
-      {EffectType::TreeMissileEffect, EffectTemplate::TreeMissileEffect, false, 0.06f, 0.12f, Vec3{0.11f, 0.11f, 1.f}, 0.5f},
-      {EffectType::CactusMissileEffect, EffectTemplate::CactusMissileEffect, false, 0.f, 0.05f, Vec3{0.3f, 0.3f, 1.f}, 0.5f},
+      {EffectType::TreeMissileEffect, EffectTemplate::TreeMissileEffect, false, 0.06f, 0.12f, Vec3{0.11f, 0.11f, 1.f},
+       0.5f},
+      {EffectType::CactusMissileEffect, EffectTemplate::CactusMissileEffect, false, 0.f, 0.05f, Vec3{0.3f, 0.3f, 1.f},
+       0.5f},
       {EffectType::SkillAreaOfEffectAttack, EffectTemplate::SkillAreaOfEffectAttack, false, 0.f, 0.f,
        Vec3{0.1f, 0.1f, 1.f}, 2.f},
       {EffectType::SkillAreaOfEffectFreeze, EffectTemplate::SkillAreaOfEffectAttack, false, 0.f, 0.f,
@@ -124,7 +127,8 @@ const FlashRow* FlashFor(EffectType type) {
 // The pick-up icons: materials 0 to 3, then the runes by RuneType.
 constexpr std::array<const char*, 4> kMaterialIcons = {"equipment_ui_11", "equipment_ui_12", "equipment_ui_13",
                                                        "equipment_ui_14"};
-constexpr std::array<const char*, 5> kRuneIcons = {"ui_runic_1", "ui_runic_5", "ui_runic_2", "ui_runic_3", "ui_runic_4"};
+constexpr std::array<const char*, 5> kRuneIcons = {"ui_runic_1", "ui_runic_5", "ui_runic_2", "ui_runic_3",
+                                                   "ui_runic_4"};
 const Vec3 kPickUpRise{0.f, 0.25f, 0.f};
 const Vec3 kPickUpScale{0.7f, 0.7f, 1.f};
 const Vec3 kSkillWordsScale{0.5f, 0.5f, 1.f};
@@ -156,7 +160,8 @@ void EffectManager::PlayEffect(EffectType type, GameObject* parent, GameObject* 
     slot->SetActive(true);
     slot->SetLocalPosition({o.x, o.y + 0.05f, o.z});
     const uint32_t use = vBonusMissileEffect[static_cast<size_t>(nBonusMissileEffectIndex)].nUses;
-    StartRemoval(ObjectFollow2(&vBonusMissileEffect, nBonusMissileEffectIndex, use, engine::MakeHandle(Target), 1.f, 0.05f));
+    StartRemoval(
+        ObjectFollow2(&vBonusMissileEffect, nBonusMissileEffectIndex, use, engine::MakeHandle(Target), 1.f, 0.05f));
     return;
   }
   const AttachedRow* row = AttachedFor(type);
@@ -167,8 +172,7 @@ void EffectManager::PlayEffect(EffectType type, GameObject* parent, GameObject* 
   if (row->scale) effect->SetLocalScale(*row->scale);
   if (row->ends == Ends::Follow)
     StartRemoval(ObjectFollow(engine::MakeHandle(effect), engine::MakeHandle(Target), row->time, row->followY));
-  else
-    StartRemoval(CriticalText(engine::MakeHandle(effect), row->time));
+  else StartRemoval(CriticalText(engine::MakeHandle(effect), row->time));
 }
 
 void EffectManager::PlayEffect(EffectType type, Vec3 Target) {
@@ -206,12 +210,15 @@ void EffectManager::FreezeMark(GameObject* parent, GameObject** out) {
 void EffectManager::UIEffect(EffectType type, GameObject* parent) {
   const FlashRow* row = FlashFor(type);
   if (m_bGone || !row || !parent) return;
-  if (GameObject* effect = Fresh(row->which, parent, {0, 0, 0})) StartRemoval(CriticalText(engine::MakeHandle(effect), row->time));
+  if (GameObject* effect = Fresh(row->which, parent, {0, 0, 0}))
+    StartRemoval(CriticalText(engine::MakeHandle(effect), row->time));
 }
 
-void EffectManager::SkillUseTextEffect(EffectType type, GameObject* parent, const std::string& text, bool /*Critical*/) {
+void EffectManager::SkillUseTextEffect(EffectType type, GameObject* parent, const std::string& text,
+                                       bool /*Critical*/) {
   if (m_bGone || type != EffectType::SkillUseStartEffect || !parent) return;
-  GameObject* words = Fresh(EffectTemplate::SkillUseStartEffect, DamageEffectPanel.get(), Util::UbpToUsp(parent->position()));
+  GameObject* words =
+      Fresh(EffectTemplate::SkillUseStartEffect, DamageEffectPanel.get(), Util::UbpToUsp(parent->position()));
   if (!words) return;
   if (auto* label = words->GetComponentInChildren<engine::ui::Label>(true)) {
     OrvTextLanguage::TextManager* tm = OrvTextLanguage::TextManager::instance();
@@ -235,7 +242,8 @@ void EffectManager::RuneGetHudEffect(GameObject* parent, DefineEnum::RuneType It
 
 void EffectManager::PickUpIcon(GameObject* parent, const char* sprite, int32_t count) {
   if (m_bGone || !parent) return;
-  GameObject* icon = Fresh(EffectTemplate::ItemGetEffect, DamageEffectPanel.get(), Util::UbpToUsp(parent->position() + kPickUpRise));
+  GameObject* icon =
+      Fresh(EffectTemplate::ItemGetEffect, DamageEffectPanel.get(), Util::UbpToUsp(parent->position() + kPickUpRise));
   if (!icon) return;
   // An index outside the icons keeps the template's own picture.
   if (auto* s = icon->GetComponentInChildren<engine::ui::Sprite>(true); s && sprite) s->SetSpriteName(sprite);

@@ -162,7 +162,9 @@ GameObject* EffectManager::NextSlot(std::vector<EffectSlot>& pool, int32_t& inde
   return slot.object.get();
 }
 
-GameObject* EffectManager::GetHeroDamageEffectObject() { return NextSlot(vHeroDamageEffectList, nHeroDamageEffectIndex); }
+GameObject* EffectManager::GetHeroDamageEffectObject() {
+  return NextSlot(vHeroDamageEffectList, nHeroDamageEffectIndex);
+}
 GameObject* EffectManager::GetHeroMissEffectObject() { return NextSlot(vHeroMissEffectList, nHeroMissEffectIndex); }
 GameObject* EffectManager::GetHeroHudEffectObject() { return NextSlot(vHudEffect, nHeroHudEffectIndex); }
 GameObject* EffectManager::GetBonusMissileHudEffectObject() {
@@ -195,7 +197,8 @@ engine::Routine EffectManager::DamageText(Handle<GameObject> effectObject, float
   if (GameObject* g = effectObject.get()) GameObject::Destroy(g);
 }
 
-engine::Routine EffectManager::ReuseDamageText(std::vector<EffectSlot>* pool, int32_t nSlot, uint32_t nUse, float time) {
+engine::Routine EffectManager::ReuseDamageText(std::vector<EffectSlot>* pool, int32_t nSlot, uint32_t nUse,
+                                               float time) {
   co_await engine::WaitForSeconds(time);
   if (nSlot < 0 || static_cast<size_t>(nSlot) >= pool->size()) co_return;
   const EffectSlot& slot = (*pool)[static_cast<size_t>(nSlot)];
@@ -211,7 +214,8 @@ engine::Routine EffectManager::ObjectFollow(Handle<GameObject> effectObject, Han
     elapsed += engine::Time::deltaTime();
     GameObject* effect = effectObject.get();
     if (!effect) co_return;  // its owner destroyed it early: nothing left to do
-    if (const GameObject* target = parentTrans.get()) effect->SetLocalPosition(target->localPosition() + engine::Vec3{0, Y, 0});
+    if (const GameObject* target = parentTrans.get())
+      effect->SetLocalPosition(target->localPosition() + engine::Vec3{0, Y, 0});
     co_await engine::NextFrame();
   }
   if (GameObject* effect = effectObject.get()) GameObject::Destroy(effect);
@@ -230,7 +234,8 @@ engine::Routine EffectManager::ObjectFollow2(std::vector<EffectSlot>* pool, int3
     elapsed += engine::Time::deltaTime();
     GameObject* effect = mine();
     if (!effect) co_return;
-    if (const GameObject* target = parentTrans.get()) effect->SetLocalPosition(target->localPosition() + engine::Vec3{0, Y, 0});
+    if (const GameObject* target = parentTrans.get())
+      effect->SetLocalPosition(target->localPosition() + engine::Vec3{0, Y, 0});
     co_await engine::NextFrame();
   }
   if (GameObject* effect = mine()) effect->SetActive(false);

@@ -40,9 +40,9 @@ class HeroHudEffectScript : public engine::Component {
   void Reset();
   void RemapReferences(const engine::CloneMap& map) override;
 
-  engine::Handle<engine::ui::Label> DamageLabel;       // set in the template, not used
-  engine::Handle<engine::Rigidbody2D> m_Rigidbody;     // set in the template, not used
-  engine::Handle<engine::GameObject> mTrans;           // empty: the component does nothing
+  engine::Handle<engine::ui::Label> DamageLabel;    // set in the template, not used
+  engine::Handle<engine::Rigidbody2D> m_Rigidbody;  // set in the template, not used
+  engine::Handle<engine::GameObject> mTrans;        // empty: the component does nothing
   float StartTime = 0.f;
   float Y = 0.f;
 };

@@ -17,12 +17,14 @@ QB_REGISTER_COMPONENT(ParticleEffectObject) {}
 void ParticleEffectObject::Initialize(std::string_view path) {
   engine::GameObject* self = gameObject();
   if (const auto tmpl = engine::templates::TemplateCache::Load(path)) {
-    if (engine::GameObject* copy = engine::templates::Instantiate(*tmpl, engine::Vec3(0, 0, 10), engine::Vec3(), self)) {
+    if (engine::GameObject* copy =
+            engine::templates::Instantiate(*tmpl, engine::Vec3(0, 0, 10), engine::Vec3(), self)) {
       mObject = engine::MakeHandle(copy);
       mParticleSystem = engine::MakeHandle(copy->GetComponentInChildren<engine::ParticleSystem>(true));
     }
   }
-  if (!mObject) engine::log::Error("particle template \"" + std::string(path) + "\" loads nothing; its effect stays idle");
+  if (!mObject)
+    engine::log::Error("particle template \"" + std::string(path) + "\" loads nothing; its effect stays idle");
   self->SetLayer(kParticleLayer);
   mEffectState = DefineEnum::EffectState::None;
   self->SetActive(false);

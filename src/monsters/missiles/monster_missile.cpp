@@ -63,8 +63,7 @@ void MonsterMissile::shoot(engine::Vec3 startPosition, engine::Vec3 endPosition,
     case MonsterMissileType::Arc:
       StartCoroutine(ShootMissileTime(startPosition, endPosition, mTime, gap, WaitTime), "ShootMissileTime");
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -158,11 +157,8 @@ void MonsterMissile::Rotation(float /*percent*/) {
     case monster_missile::Turning::Spin:
       angles.z += kSpinDegrees * engine::Time::deltaTime();  // frame time: it spins on while paused
       break;
-    case monster_missile::Turning::Tilt:
-      angles.z += kTiltDegrees * FlightStep();
-      break;
-    case monster_missile::Turning::None:
-      return;
+    case monster_missile::Turning::Tilt: angles.z += kTiltDegrees * FlightStep(); break;
+    case monster_missile::Turning::None: return;
   }
   m_transform->SetLocalEulerAngles(angles);
 }

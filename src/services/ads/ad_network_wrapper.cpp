@@ -54,8 +54,7 @@ void AdNetworkWrapper::OnEvent(AdEvent e) {
       break;
     case AdEvent::Opening:
     case AdEvent::Started:
-    case AdEvent::LeftApplication:
-      break;
+    case AdEvent::LeftApplication: break;
   }
 }
 

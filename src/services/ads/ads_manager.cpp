@@ -122,9 +122,7 @@ bool AdsManager::ShowAd(AdsResultCallback callback, engine::Handle<engine::Compo
       WaitLoading = false;
       MarkAdOnScreen();
       return Bind(current.TryShow(), std::move(callback), owner);
-    case AdsResultType::Loading:
-      ArmWait();
-      return Bind(true, std::move(callback), owner);
+    case AdsResultType::Loading: ArmWait(); return Bind(true, std::move(callback), owner);
     case AdsResultType::Failed:
     case AdsResultType::LoadingFailed: {
       WaitLoading = false;
@@ -145,8 +143,7 @@ bool AdsManager::ShowAd(AdsResultCallback callback, engine::Handle<engine::Compo
       WaitCooltime = 0;
       return false;
     }
-    default:
-      return Refuse();
+    default: return Refuse();
   }
 }
 
@@ -199,9 +196,7 @@ void AdsManager::Step() {
         WaitLoading = false;
       }
       break;
-    case AdsResultType::Success:
-      StepSuccess();
-      break;
+    case AdsResultType::Success: StepSuccess(); break;
     case AdsResultType::Failed:
       if (video) {
         Fail();
@@ -211,8 +206,7 @@ void AdsManager::Step() {
         next.mAdsState = next.IsAvailable() ? AdsResultType::Ready : AdsResultType::LoadingFailed;
       }
       break;
-    default:
-      break;
+    default: break;
   }
   // A show that ended without its reward (closed early, failed) drops its callback.
   const AdsResultType s = m_currentPlayingAds->mAdsState;
@@ -278,9 +272,7 @@ void AdsManager::OnInterstitialEvent(AdEvent e) {
       InterstitialFlag = false;
       mobile.LoadInterstitial(CommonHeader::InterstitialAdKey());
       break;
-    default:
-      engine::log::Debug("AdsManager: interstitial event");
-      break;
+    default: engine::log::Debug("AdsManager: interstitial event"); break;
   }
 }
 

@@ -8,8 +8,8 @@
 namespace OrvAds {
 
 void LocalTimeline::After(double delaySeconds, std::function<void()> event) {
-  const double due = delaySeconds < 0 ? std::numeric_limits<double>::infinity()
-                                      : engine::Time::realtimeSinceStartup() + delaySeconds;
+  const double due =
+      delaySeconds < 0 ? std::numeric_limits<double>::infinity() : engine::Time::realtimeSinceStartup() + delaySeconds;
   m_timed.push_back({due, std::move(event)});
 }
 

@@ -21,8 +21,8 @@ void VideoAdsWrapper::ReLoad() { m_service->Initialize(m_gameId, false); }
 
 bool VideoAdsWrapper::IsAvailable() {
   const PlacementState p = m_service->GetPlacementState();
-  const bool available = m_service->IsReady() && p != PlacementState::NotAvailable &&
-                         p != PlacementState::Waiting && p != PlacementState::NoFill;
+  const bool available = m_service->IsReady() && p != PlacementState::NotAvailable && p != PlacementState::Waiting &&
+                         p != PlacementState::NoFill;
   if (!available) mAdsState = AdsResultType::Failed;
   return available;
 }

@@ -23,7 +23,8 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::string* error) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
-  if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) log::Warning("Ogg clips unavailable: " + std::string(Mix_GetError()));
+  if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
+    log::Warning("Ogg clips unavailable: " + std::string(Mix_GetError()));
   std::unique_ptr<SdlAudioDevice> d(new SdlAudioDevice());
   d->m_initialized = true;
   int frequency = 0, channels = 0;
@@ -130,16 +131,15 @@ void SdlAudioDevice::Play(int channel) {
   Mix_Chunk* chunk = Pitched(s->clip, key);
   if (!chunk) return;
   Mix_Volume(channel, static_cast<int>(std::lround(s->volume * MIX_MAX_VOLUME)));
-  if (Mix_PlayChannel(channel, chunk, s->loop ? -1 : 0) < 0) log::Warning(std::string("sound not played: ") + Mix_GetError());
+  if (Mix_PlayChannel(channel, chunk, s->loop ? -1 : 0) < 0)
+    log::Warning(std::string("sound not played: ") + Mix_GetError());
 }
 
 void SdlAudioDevice::Stop(int channel) {
   if (m_channels.Get(channel)) Mix_HaltChannel(channel);
 }
 
-bool SdlAudioDevice::IsPlaying(int channel) const {
-  return m_channels.Get(channel) && Mix_Playing(channel) != 0;
-}
+bool SdlAudioDevice::IsPlaying(int channel) const { return m_channels.Get(channel) && Mix_Playing(channel) != 0; }
 
 bool InstallSdlAudio() {
   std::string error;

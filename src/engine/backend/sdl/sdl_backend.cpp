@@ -21,7 +21,8 @@ namespace engine {
 namespace {
 KeyCode MapKey(SDL_Keycode k) {
   switch (k) {
-    case SDLK_ESCAPE: case SDLK_AC_BACK: return KeyCode::Escape;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return KeyCode::Escape;
     case SDLK_RETURN: return KeyCode::Return;
     case SDLK_SPACE: return KeyCode::Space;
     case SDLK_BACKSPACE: return KeyCode::Backspace;
@@ -83,7 +84,8 @@ bool SdlBackend::Init(std::string* error) {
     return false;
   }
   SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
-  if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) log::Warning(std::string("PNG pictures cannot be loaded: ") + IMG_GetError());
+  if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
+    log::Warning(std::string("PNG pictures cannot be loaded: ") + IMG_GetError());
   m_fonts = std::make_unique<SdlFonts>();
   m_painter = std::make_unique<SdlPainter>(m_renderer, *m_fonts);
   return true;
@@ -107,7 +109,8 @@ void SdlBackend::CaptureFrame(long n, const std::string& file) {
 
 double SdlBackend::Now() const {
   if (!m_start) return 0;
-  return static_cast<double>(SDL_GetPerformanceCounter() - m_start) / static_cast<double>(SDL_GetPerformanceFrequency());
+  return static_cast<double>(SDL_GetPerformanceCounter() - m_start) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 Vec2 SdlBackend::ScreenSize() const {

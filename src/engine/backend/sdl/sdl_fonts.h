@@ -64,9 +64,9 @@ class SdlFonts : public TextMeasurer {
 
   bool m_ok = false;
   int m_nextId = 1;
-  std::map<std::pair<std::string, int>, Pair> m_pairs;       // (resource, size)
-  std::map<std::pair<std::string, int>, Face> m_faces;       // (file, size)
-  std::map<std::string, std::string> m_files;                // resource -> file ("" none)
+  std::map<std::pair<std::string, int>, Pair> m_pairs;  // (resource, size)
+  std::map<std::pair<std::string, int>, Face> m_faces;  // (file, size)
+  std::map<std::string, std::string> m_files;           // resource -> file ("" none)
   std::string m_fallbackFile;
   mutable std::unordered_map<std::string, int> m_widths;  // "id:style:text"
 };

@@ -76,10 +76,13 @@ void SdlPainter::Draw(const DrawCommand& c) {
   if (!(c.color.a > 0) || !Drawable(c.corners) || !ApplyClip(c)) return;
   switch (c.kind) {
     case DrawCommand::Kind::Sprite:
-      if (SDL_Texture* texture = m_sprites.Get(c.atlas, c.sprite)) DrawFan(FillFan(c.fill, c.fillAmount, c.fillInvert), c.corners, c.color, texture);
+      if (SDL_Texture* texture = m_sprites.Get(c.atlas, c.sprite))
+        DrawFan(FillFan(c.fill, c.fillAmount, c.fillInvert), c.corners, c.color, texture);
       else DrawPlaceholder(c);
       break;
-    case DrawCommand::Kind::Rect: DrawFan(FillFan(c.fill, c.fillAmount, c.fillInvert), c.corners, c.color, nullptr); break;
+    case DrawCommand::Kind::Rect:
+      DrawFan(FillFan(c.fill, c.fillAmount, c.fillInvert), c.corners, c.color, nullptr);
+      break;
     case DrawCommand::Kind::Shape:
       DrawFan(c.shape == 1 ? EllipseFan() : FillFan(FillDirection::None, 1, false), c.corners, c.color, nullptr);
       break;

@@ -21,7 +21,8 @@ class SdlPainter {
  public:
   static constexpr SDL_Color kBackground{40, 44, 52, 255};
 
-  SdlPainter(SDL_Renderer* renderer, SdlFonts& fonts) : m_renderer(renderer), m_fonts(fonts), m_sprites(renderer), m_text(renderer) {}
+  SdlPainter(SDL_Renderer* renderer, SdlFonts& fonts)
+      : m_renderer(renderer), m_fonts(fonts), m_sprites(renderer), m_text(renderer) {}
 
   // Clears the output: black bars around the design space's background.
   void Begin(const SdlViewport& view);

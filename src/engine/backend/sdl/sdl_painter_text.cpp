@@ -46,10 +46,12 @@ void SdlPainter::DrawText(const DrawCommand& c) {
   // Glyphs are rendered at output pixels for sharpness, placed by design-size metrics.
   const float scale = m_view.scale * k;
   const SdlFonts::Pair& design = m_fonts.Open(c.font, c.fontSize);
-  const SdlFonts::Pair& render = m_fonts.Open(c.font, std::max(1, SaturateCast<int>(std::round(static_cast<float>(c.fontSize) * scale))));
+  const SdlFonts::Pair& render =
+      m_fonts.Open(c.font, std::max(1, SaturateCast<int>(std::round(static_cast<float>(c.fontSize) * scale))));
   const SdlFonts::Face& lineFace = design.face[0].font ? design.face[0] : design.face[1];
   // The glyph box (ascent + descent) centred on the line, which is as high as the font size.
-  const float baselineDrop = static_cast<float>(lineFace.ascent) - (static_cast<float>(design.height) - layout.lineHeight) / 2;
+  const float baselineDrop =
+      static_cast<float>(lineFace.ascent) - (static_cast<float>(design.height) - layout.lineHeight) / 2;
   const UvFan whole = FillFan(FillDirection::None, 1, false);
   for (const TextLine& line : layout.lines) {
     const float baseline = line.top - baselineDrop;
