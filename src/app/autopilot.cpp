@@ -19,12 +19,16 @@ constexpr const char* kStartButton = "UIRoot/Hud/NextWavePanel/AutoButton2";
 constexpr const char* kNextButton = "UIRoot/Hud/NextWavePanel/AutoButton";
 // The title's touch to start, shown once the sign-in is answered.
 constexpr const char* kTitleTouch = "UIRoot/Title/TouchArea";
+// Shown after the game comes back from a pause (an advertisement, the background): the game
+// waits for it.
+constexpr const char* kContinueButton = "UIRoot/Hud/ContinueButton";
 
 // The button a player would press now, or "".
 std::string ButtonToPress() {
   if (engine::ui::UiTestDriver::IsActive(kTitleTouch)) return kTitleTouch;
   const battle::GameMain* gm = battle::GameMain::Current();
   if (!gm || !gm->DM || gm->startFailure) return {};
+  if (engine::ui::UiTestDriver::IsActive(kContinueButton)) return kContinueButton;
   const GameState state = gm->DM->m_eGameState;
   const bool waiting = state == GameState::NONE || (state == GameState::WAIT && !gm->AutoNextFlag);
   if (!waiting) return {};

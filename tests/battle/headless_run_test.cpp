@@ -28,6 +28,18 @@ TEST_F(HeadlessRunTest, PlaysFromAFreshSaveUntilTheWaveAndKeepsItsProgress) {
   EXPECT_LT(std::stoi(again.out.substr(frames + 7)), 135 + 10) << again.out;
 }
 
+// From wave 10 on, a game read back from its save shows the interstitial at once; the pause
+// around it ends on the continue button, which the automatic run presses as a player would.
+TEST_F(HeadlessRunTest, AGameResumedPastWaveTenPlaysOnAfterTheInterstitial) {
+  const CommandResult first = Run("--until-wave 11 --quiet");
+  ASSERT_EQ(first.exitCode, 0) << first.out;
+  ASSERT_NE(first.out.find("wave 11 (highest 11)"), std::string::npos) << first.out;
+
+  const CommandResult again = Run("--until-wave 12 --frames 20000 --quiet");
+  ASSERT_EQ(again.exitCode, 0) << again.out;
+  EXPECT_NE(again.out.find("wave 12 (highest 12)"), std::string::npos) << again.out;
+}
+
 TEST_F(HeadlessRunTest, StopsAfterTheFramesAsked) {
   const CommandResult r = Run("--frames 300");
   ASSERT_EQ(r.exitCode, 0) << r.out;
