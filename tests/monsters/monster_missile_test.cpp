@@ -219,11 +219,15 @@ TEST_F(MissileTest, HitAtTheLineOnceWithTheFamilyEffect) {
     int hitFrame = -1;
     for (int i = 0; i < 200 && handle; ++i) {
       Frames(1);
-      if (hitFrame < 0 && realHero->Stat().HP() < 1000) {
-        hitFrame = i;
-        EXPECT_LE(Util::WorldToUserPosition(missile->gameObject()->localPosition()).x, 175.f + 0.01f);
+      const bool hit = realHero->Stat().HP() < 1000;
+      if (hit && hitFrame < 0) hitFrame = i;
+      // The frame of the hit may already have destroyed the missile; while it lives it never
+      // stands past the line without having hit.
+      if (const engine::GameObject* g = handle.get(); g && !hit) {
+        EXPECT_GT(Util::WorldToUserPosition(g->localPosition()).x, 175.f - 0.01f);
       }
     }
+    EXPECT_GE(hitFrame, 0);
     EXPECT_FALSE(handle);
     EXPECT_EQ(realHero->Stat().HP(), 900);
     EXPECT_EQ(effects->Count(EffectType::TreeMissileEffect), c.treeEffects);
