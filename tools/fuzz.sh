@@ -15,7 +15,7 @@ if ! command -v clang++-14 >/dev/null; then
   exit 2
 fi
 harnesses=(table_decoder local_data_read text_table csv_source save_file
-           json_tree sntp_reply coupon_table installation_settings stored_settings)
+           json_tree sntp_reply web_reply coupon_table installation_settings stored_settings)
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$here" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_C_COMPILER=clang-14 \
     -DQB_FUZZ=ON -DQB_BUILD_BENCH=OFF >/dev/null
