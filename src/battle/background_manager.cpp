@@ -1,10 +1,8 @@
 #include "battle/background_manager.h"
 
 #include "data/data_manager.h"
-#include "data/ports/fighters.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
-#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/render/sprite_info.h"
 #include "engine/ui/sprite.h"
@@ -49,13 +47,8 @@ void BackgroundManager::Awake() {
 
 float BackgroundManager::TileSpacing() const { return Util::instance()->getResolutionX(kTileDesignWidth); }
 
-bool BackgroundManager::HeroRuns() const {
-  const std::shared_ptr<data::IHero> hero = DM->FirstHero();
-  return hero && (hero->isMoving() || hero->OnePunchRunningFlag());
-}
-
 void BackgroundManager::Update() {
-  if (!DM || !HeroRuns()) return;
+  if (!DM || !DM->HeroRuns()) return;
   const float d = engine::Time::deltaTime() * DM->GameSpeed;
   const float w = TileSpacing();
   for (size_t k = 0; k < speed.size(); ++k) {
@@ -82,7 +75,7 @@ void BackgroundManager::Update() {
 size_t BackgroundManager::NextNearPicture() {
   size_t i = kFirstNear;
   do {
-    i = static_cast<size_t>(engine::Random::Range(static_cast<int>(kFirstNear), static_cast<int>(kLastNear) + 1));
+    i = static_cast<size_t>(m_random.RangeInt(static_cast<int>(kFirstNear), static_cast<int>(kLastNear) + 1));
   } while (static_cast<int32_t>(i) == PrevBackgroundIndex);
   PrevBackgroundIndex = static_cast<int32_t>(i);
   return i;

@@ -12,6 +12,7 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
+#include "engine/core/random.h"
 
 class DataManager;
 
@@ -58,13 +59,17 @@ class BackgroundManager : public engine::Component {
   int32_t m_nNowWorld = 0;
   std::array<float, kTileCount> BackgroundY1{};
 
+  // The near pictures' draws have a source of their own: the scenery leaves the battle's
+  // random sequence, and so a seeded run's outcome, as it is.
+  engine::Random& PictureRandom() { return m_random; }
+
  private:
+  engine::Random m_random;
   // Tile spacing: 718 design units in world units.
   float TileSpacing() const;
   void SetPicture(int tile, size_t picture);
   // A near picture other than the one shown last.
   size_t NextNearPicture();
-  bool HeroRuns() const;
 };
 
 }  // namespace battle

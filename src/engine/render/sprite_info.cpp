@@ -27,25 +27,21 @@ bool EndsWith(const std::string& s, const std::string& tail) {
 
 std::optional<std::string> SpriteInfo::PicturePath(const std::string& atlas, const std::string& sprite) {
   if (sprite.empty()) return std::nullopt;
-  std::string name = sprite;
-  if (!EndsWith(name, ".png")) name += ".png";
-  const std::string inSprites = "Sprite/" + (atlas.empty() ? name : atlas + "/" + name);
-  if (auto file = Resources::Resolve(inSprites, {})) return file;
-  if (atlas.empty()) return std::nullopt;
-  return Resources::Resolve(atlas + "/" + name, {});
+  std::string path = "Sprite/";
+  if (!atlas.empty()) path += atlas + "/";
+  path += sprite;
+  if (!EndsWith(path, ".png")) path += ".png";
+  return Resources::Resolve(path, {});
 }
 
 std::vector<std::string> SpriteInfo::ListAtlas(const std::string& atlas) {
   std::vector<std::string> names;
   if (atlas.empty() || !Resources::IsSafePath(atlas)) return names;
-  for (const std::string& folder : {"Sprite/" + atlas, atlas}) {
-    std::error_code ec;
-    const std::filesystem::path dir = std::filesystem::path(Resources::Root()) / folder;
-    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
-      const std::filesystem::path& p = entry.path();
-      if (entry.is_regular_file(ec) && p.extension() == ".png") names.push_back(p.stem().string());
-    }
-    if (!names.empty()) break;
+  std::error_code ec;
+  const std::filesystem::path dir = std::filesystem::path(Resources::Root()) / "Sprite" / atlas;
+  for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+    const std::filesystem::path& p = entry.path();
+    if (entry.is_regular_file(ec) && p.extension() == ".png") names.push_back(p.stem().string());
   }
   std::sort(names.begin(), names.end());
   return names;

@@ -23,11 +23,10 @@ class SpriteInfo {
   // Size used for a sprite that has no picture yet.
   static constexpr PixelSize kDefaultSize{100, 100};
 
-  // The picture file of a sprite, when it exists. An atlas that is a folder of its own
-  // beside "Sprite/" ("Background/world1") is looked up there when "Sprite/" lacks it.
+  // The picture file of a sprite, when it exists.
   static std::optional<std::string> PicturePath(const std::string& atlas, const std::string& sprite);
-  // The sprites of an atlas folder ("Sprite/<atlas>", else "<atlas>"), by name in order;
-  // empty for a missing folder or an unsafe path.
+  // The sprites of an atlas folder ("Sprite/<atlas>", "Background/world1" for instance), by
+  // name in order; empty for a missing folder or an unsafe path.
   static std::vector<std::string> ListAtlas(const std::string& atlas);
   // The picture's size in pixels, else kDefaultSize.
   static PixelSize NativeSize(const std::string& atlas, const std::string& sprite);
