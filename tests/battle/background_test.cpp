@@ -8,6 +8,8 @@
 #include "battle/background_manager.h"
 #include "battle_fixture.h"
 #include "engine/core/random.h"
+#include "engine/skeleton/skeleton_animation.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
 #include "framework/util/util.h"
 
@@ -85,6 +87,19 @@ TEST_F(BackgroundTest, EachWaveShowsItsWorldsPicturesAtItsHeights) {
     EXPECT_EQ(pictures,
               (std::vector<std::string>{"bg0_far", "bg0_far", "bg1_middle", "bg1_middle", "bg2_near", "bg3_near"}));
   }
+}
+
+TEST_F(BackgroundTest, TheSceneryDrawsBehindTheFightersAndTheirGauges) {
+  StartScene();
+  for (int i = 0; i < BackgroundManager::kTileCount; ++i) {
+    const engine::GameObject* picture = BM().BackgroundObjectRenderer[static_cast<size_t>(i)]->gameObject();
+    const auto* panel = picture->GetComponentInParent<engine::ui::Panel>();
+    ASSERT_TRUE(panel) << "tile " << i;
+    EXPECT_LT(panel->renderQueue(), engine::SkeletonAnimation::kRenderQueue) << "tile " << i;
+  }
+  const auto* gauges = gm->refs.GaugePanel->GetComponentInParent<engine::ui::Panel>();
+  ASSERT_TRUE(gauges);
+  EXPECT_GT(gauges->renderQueue(), engine::SkeletonAnimation::kRenderQueue);
 }
 
 TEST_F(BackgroundTest, ALaterWaveOfTheSameWorldLeavesTheScrollWhereItIs) {
