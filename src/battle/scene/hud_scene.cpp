@@ -26,8 +26,6 @@ using engine::ui::Label;
 using engine::ui::Sprite;
 
 constexpr engine::Color kPlateText{0.23f, 0.16f, 0.10f, 1.f};
-// The scenery draws before the fighters' skeletons (render queue 2000).
-constexpr int kBackgroundRenderQueue = 1000;
 
 // A light plate with an icon, a small caption over the value; returns the value label.
 Label* CounterPlate(GameObject* hud, const char* name, float x, float y, int w, const char* sprite,
@@ -200,9 +198,9 @@ void BuildHudTexts(GameObject* hud, MainSceneRefs& refs, const engine::Handle<Ga
 
 void BuildBackgroundTiles(GameObject* world, MainSceneRefs& refs) {
   GameObject* background = Node(world, "Background");
-  // Its own panel in a queue before the fighters' skeletons (2000), which would otherwise
-  // draw under the scenery of the battle camera's panel.
-  AddPanel(background, 0)->SetStartingRenderQueue(kBackgroundRenderQueue);
+  // Scenery goes under everything: the fighters' skeletons draw in their own queue (2000),
+  // which would otherwise come before the sprites' default one.
+  background->AddComponent<engine::ui::Panel>()->SetStartingRenderQueue(kBackgroundRenderQueue);
   static constexpr std::array<const char*, kBackgroundTileCount> kNames{"Far0",    "Far1",  "Middle0",
                                                                         "Middle1", "Near0", "Near1"};
   for (size_t i = 0; i < kNames.size(); ++i) {
