@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -108,7 +109,8 @@ class PopupManager : public engine::Component, public data::IPopupService {
 
  private:
   // Loads and instantiates a template at (0, 0, 800) with the manager's rotation; null
-  // (logged) when it cannot, or when its root has no PopupBase.
+  // (logged) when it cannot, or when its root has no PopupBase. A path that failed once is
+  // neither looked for nor reported again.
   engine::GameObject* InstantiatePopup(std::string_view path);
   engine::GameObject* CreateStacked(std::string_view path, DefineEnum::PopupAddType addType,
                                     const std::function<void(engine::GameObject*)>& fill);
@@ -134,6 +136,7 @@ class PopupManager : public engine::Component, public data::IPopupService {
 
   int m_nPendingStackChanges = 0;
   std::function<void()> m_BottomBannerHide;
+  std::set<std::string, std::less<>> m_vUnusableTemplates;
 };
 
 }  // namespace OrvPopup
