@@ -1,12 +1,12 @@
 #include "app/autopilot.h"
 
 #include <optional>
+#include <string>
 
+#include "app/touch_by_path.h"
 #include "battle/game_main.h"
 #include "data/common_header.h"
 #include "data/data_manager.h"
-#include "engine/core/input.h"
-#include "engine/ui/ui_root.h"
 #include "engine/ui/ui_test_driver.h"
 
 using namespace DefineEnum;
@@ -37,14 +37,6 @@ std::string ButtonToPress() {
   return {};
 }
 
-// A touch at the centre of the button; false when the button is missing.
-bool Touch(engine::Engine& engine, const std::string& path, engine::PointerPhase phase) {
-  const std::optional<engine::Vec2> at = engine::ui::UiTestDriver::CenterOf(path);
-  if (!at) return false;
-  engine.input().Pointer({phase, engine::ui::RootToScreen(engine::ui::DesignToRoot(*at))});
-  return true;
-}
-
 }  // namespace
 
 Autopilot::Autopilot(engine::Engine& engine) : m_engine(engine) {
@@ -58,14 +50,19 @@ Autopilot::~Autopilot() {
 }
 
 void Autopilot::BeforeFrame() {
-  if (!m_releasePath.empty()) {
-    Touch(m_engine, m_releasePath, engine::PointerPhase::Up);
-    m_releasePath.clear();
+  if (m_release) {
+    // Lifted where it went down, even when the button has gone meanwhile.
+    TouchAt(m_engine, *m_release, engine::PointerPhase::Up);
+    m_release.reset();
     return;
   }
+  // A touch of the player's or of a scripted press goes first.
+  if (!PointerFree(m_engine)) return;
   const std::string path = ButtonToPress();
-  if (!path.empty() && Touch(m_engine, path, engine::PointerPhase::Down)) {
-    m_releasePath = path;
+  if (path.empty()) return;
+  if (const std::optional<engine::Vec2> at = ScreenPointOf(path)) {
+    TouchAt(m_engine, *at, engine::PointerPhase::Down);
+    m_release = at;
     ++m_presses;
   }
 }

@@ -4,9 +4,11 @@
 // whenever a wave end waits for it. The game's automatic player (switched on with it) does
 // the rest: it fights, heals, fires the skills and spends the gold. It joins the frame loop as an engine module and
 // adds its touches to the frame's input, so it drives the window as well as the headless backend.
-#include <string>
+#include <optional>
+
 
 #include "engine/core/engine.h"
+#include "engine/core/math.h"
 
 namespace app {
 
@@ -25,7 +27,7 @@ class Autopilot : public engine::EngineModule {
 
  private:
   engine::Engine& m_engine;
-  std::string m_releasePath;  // the button held since the last frame
+  std::optional<engine::Vec2> m_release;  // where the touch held since the last frame lifts
   int m_presses = 0;
 };
 

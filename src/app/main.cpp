@@ -10,6 +10,7 @@
 #include "app/game_names.h"
 #include "app/installation_settings.h"
 #include "app/options.h"
+#include "app/press_script.h"
 #include "app/progress_report.h"
 #include "app/run_state.h"
 #include "app/scenes.h"
@@ -63,11 +64,13 @@ void InstallAudio(const app::Options& o) {
 
 // The frame loop; without a window, or with --auto, the autopilot presses the battle's
 // start and next buttons.
-long RunGame(engine::Engine& eng, const app::Options& o) {
+long RunGame(engine::Engine& eng, const app::Options& o, std::vector<app::ScriptedPress> presses, int* exitCode) {
   std::optional<app::Autopilot> autopilot;
   if ((o.headless || o.autoPlay) && o.demo.empty()) autopilot.emplace(eng);
   std::optional<app::ProgressReport> progress;
   if (o.headless && !o.quiet && o.demo.empty()) progress.emplace(std::cerr);
+  std::optional<app::PressScript> script;
+  if (!presses.empty()) script.emplace(eng, std::move(presses));
   long frames = 0;
   while (!eng.quitRequested() && (o.frames < 0 || frames < o.frames)) {
     eng.RunFrame();
@@ -75,6 +78,13 @@ long RunGame(engine::Engine& eng, const app::Options& o) {
     if (progress) progress->AfterFrame(frames);
     if (o.headless && app::BattleFailed()) break;
     if (app::WaveReached(o.untilWave)) break;
+  }
+  if (script) {
+    // A scripted run that missed a press did not show what it was meant to.
+    for (const app::ScriptedPress& p : script->Pending()) {
+      std::cerr << "quillbarrow: " << app::PressScript::Describe(p) << "\n";
+      *exitCode = 1;
+    }
   }
   eng.world().BroadcastApplicationQuit();
   return frames;
@@ -99,6 +109,13 @@ int main(int argc, char** argv) {
   cli.add_flag("-v,--verbose", o.verbose, "Log debug lines");
   cli.add_flag("--quiet", o.quiet, "Headless: no progress line on stderr for each wave reached");
   cli.add_option("--screenshot", o.screenshot, "Save the last frame (--frames, default 1) as a PNG file and stop");
+  cli.add_option("--press", o.presses,
+                 "Tap the interface object at PATH (e.g. UIRoot/Hud/AttackButton), at frame FRAME with PATH@FRAME; "
+                 "repeatable, made in order")
+      ->check([](const std::string& text) {
+        std::string error;
+        return app::ParsePress(text, &error) ? std::string() : error;
+      });
   cli.add_option("--demo", o.demo, "Show a demo scene instead of the game (ui, popups, effects)")
       ->check(CLI::IsMember({"ui", "popups", "effects"}));
   CLI11_PARSE(cli, argc, argv);
@@ -157,7 +174,10 @@ int main(int argc, char** argv) {
     first = effects::kEffectDemoSceneName;
   }
   if (!eng.scenes().LoadNow(first)) return 1;
-  const long frames = RunGame(eng, o);
+  std::vector<app::ScriptedPress> presses;
+  for (const std::string& text : o.presses) presses.push_back(*app::ParsePress(text, nullptr));
+  int pressExit = 0;
+  const long frames = RunGame(eng, o, std::move(presses), &pressExit);
   engine::Settings::Save();
   engine::log::Info("stopped after " + std::to_string(frames) + " frames");
   if (const battle::GameMain* gm = battle::GameMain::Current(); gm && gm->startFailure) {
@@ -165,6 +185,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (o.demo.empty()) std::cout << app::FormatSummary(app::Summarise(frames)) << "\n";
+  if (pressExit) return pressExit;
 #ifdef QB_WITH_SDL
   if (window && !o.screenshot.empty() && !window->captured()) {
     std::cerr << "quillbarrow: no screenshot saved: "

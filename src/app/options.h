@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -19,6 +20,7 @@ struct Options {
   std::string screenshot;
   bool verbose = false;
   bool quiet = false;  // headless: no progress lines
+  std::vector<std::string> presses;  // --press PATH[@FRAME], in order
   std::string demo;    // "ui": the interface toolkit's demo scene; "popups": the popup demo
 };
 

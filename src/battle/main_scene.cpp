@@ -3,6 +3,7 @@
 // world units (640 design units each).
 #include "battle/main_scene.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -261,24 +262,68 @@ void BuildButtons(GameObject* hud, MainSceneRefs& refs, const engine::Handle<Gam
       engine::MakeHandle(AddSprite(hud, "AchievementPop", Ui(360, 1120), 500, 70, "ui_banner", 6, false)->gameObject());
 }
 
+// Feature locks, each on the feature it keeps closed so a player sees what opens when: the
+// tab locks sit on their tabs (and carry the tab's lock text, so both go together), the
+// locks behind the tab panel on their heads-up buttons. Entry 0 is an object shown from
+// wave 3 on, entry 1 locks nothing and entry 11 is only the boss button's effect anchor:
+// none of them has a picture of its own.
+void BuildWaveLocks(GameObject* hud, MainSceneRefs& refs) {
+  struct Place {
+    int tab;             // index into TabObjects, or -1
+    const char* button;  // heads-up object the lock stands on, or nullptr
+    Vec3 at;             // on the tab or button; in the heads-up when neither
+    bool picture;
+  };
+  static constexpr std::array<Place, kWaveLockCount> kPlaces{{
+      {-1, nullptr, {0, 0, 0}, false},             // 0: shown from wave 3
+      {-1, nullptr, {0, 0, 0}, false},             // 1: nothing
+      {0, nullptr, {0, 14, 0}, true},              // 2: story tab
+      {5, nullptr, {0, 14, 0}, true},              // 3: achievement tab
+      {2, nullptr, {0, 14, 0}, true},              // 4: skill tab
+      {-1, "SkillButtons", {0, 0, 0}, true},       // 5: skills behind the tab panel
+      {-1, "BuffButtons", {0, 0, 0}, true},        // 6: buffs behind the tab panel
+      {4, nullptr, {0, 14, 0}, true},              // 7: store tab
+      {3, nullptr, {0, 14, 0}, true},              // 8: equipment tab
+      {-1, "AutoUpgradeButton", {0, 0, 0}, true},  // 9: automatic upgrade
+      {-1, "PosionButton", {0, 0, 0}, true},       // 10: potion
+      {-1, nullptr, {0, 0, 0}, false},             // 11: the boss button (BossLock is its lock)
+  }};
+  GameObject* locks = Node(hud, "WaveLocks");
+  for (size_t k = 0; k < kPlaces.size(); ++k) {
+    const Place& place = kPlaces[k];
+    GameObject* parent = locks;
+    Vec3 at = place.at;
+    if (place.tab >= 0 && static_cast<size_t>(place.tab) < refs.TabObjects.size())
+      parent = refs.TabObjects[static_cast<size_t>(place.tab)].get();
+    else if (place.button)
+      parent = hud->FindChild(place.button);
+    else if (k == 11)
+      at = Ui(640, 1090);
+    if (!parent) parent = locks;
+    const std::string name = "WaveLimitLock" + std::to_string(k);
+    GameObject* lock = place.picture ? AddSprite(parent, name.c_str(), at, 40, 40, "ui_lock", 8, k != 0)->gameObject()
+                                     : Node(parent, name.c_str(), at, k != 0);
+    refs.WaveLimitLockObject[k] = engine::MakeHandle(lock);
+    const std::string anchor = "LockAnchor" + std::to_string(k);
+    refs.LockObjects[k] = engine::MakeHandle(Node(parent, anchor.c_str(), at));
+    // The tab's lock text goes with its lock.
+    if (place.tab >= 0 && parent != locks)
+      if (GameObject* text = parent->FindChild("LockLabel")) {
+        text->SetParent(lock);
+        text->SetLocalPosition({0, -28, 0});
+      }
+  }
+}
+
 void BuildTabsAndLocks(GameObject* hud, MainSceneRefs& refs, const engine::Handle<GameMain>& gm) {
   scene::BuildTabPanel(hud, refs, gm);
   refs.StoryGrid = engine::MakeHandle(Node(hud, "StoryGrid"));
   refs.AchievementGrid = engine::MakeHandle(Node(hud, "AchievementGrid"));
   refs.SkillGrid = engine::MakeHandle(Node(hud, "SkillGrid"));
 
-  // Feature locks: entry 0 is the object shown from wave 3 on, the others lock a feature.
-  GameObject* locks = Node(hud, "WaveLocks");
-  for (int k = 0; k < kWaveLockCount; ++k) {
-    const std::string name = "WaveLimitLock" + std::to_string(k);
-    const Vec3 at = Ui(60.f + 54.f * static_cast<float>(k), 150);
-    GameObject* lock = AddSprite(locks, name.c_str(), at, 40, 40, "ui_lock", 7, k != 0)->gameObject();
-    refs.WaveLimitLockObject[static_cast<size_t>(k)] = engine::MakeHandle(lock);
-    const std::string anchor = "LockAnchor" + std::to_string(k);
-    refs.LockObjects[static_cast<size_t>(k)] = engine::MakeHandle(Node(locks, anchor.c_str(), at));
-  }
   refs.BossLockSprite =
       engine::MakeHandle(AddSprite(hud, "BossLock", Ui(640, 1090), 40, 40, "ui_lock", 7)->gameObject());
+  BuildWaveLocks(hud, refs);
 
   // Progress map over the hundred waves of a world.
   GameObject* map = Node(hud, "ProgressMap", Ui(60, 1140));

@@ -161,6 +161,17 @@ TEST_F(UiDrawTest, HeadlessBuildsTheListOnlyWhileItIsWanted) {
   EXPECT_EQ(Drawn(), std::vector<std::string>{"shown"});
 }
 
+// A sprite that names no picture yet draws nothing (a background tile scaled across the
+// world would otherwise cover the battlefield with a placeholder); a named picture that
+// the atlas lacks still draws, as a placeholder the window can show.
+TEST_F(UiDrawTest, ASpriteWithoutAPictureNameDrawsNothing) {
+  auto* unnamed = GameObject::Create("unnamed", root)->AddComponent<Sprite>();
+  unnamed->SetDimensions(720, 1280);
+  AddSprite(root, "no_such_picture", 0);
+  driver->Frames(1);
+  EXPECT_EQ(Drawn(), std::vector<std::string>{"no_such_picture"});
+}
+
 }  // namespace
 
 namespace {

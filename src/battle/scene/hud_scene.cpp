@@ -185,7 +185,7 @@ void BuildHudTexts(GameObject* hud, MainSceneRefs& refs, const engine::Handle<Ga
 
   // Lock labels over the locked buttons of the wave locks.
   static constexpr std::array<std::pair<size_t, engine::Handle<Label> HudRefs::*>, 4> kLocks{{
-      {4, &HudRefs::BackSkillLockLabel},
+      {5, &HudRefs::BackSkillLockLabel},
       {9, &HudRefs::BackAutoUpLockLabel},
       {10, &HudRefs::BackPosionLockLabel},
       {6, &HudRefs::BackBuffLockLabel},

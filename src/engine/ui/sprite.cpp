@@ -18,6 +18,9 @@ void Sprite::MakePixelPerfect() {
 }
 
 void Sprite::Emit(DrawList& list, const DrawCommand& base) {
+  // A sprite that names no picture yet (a background tile before its world is chosen)
+  // shows nothing; only a named picture that is missing draws a placeholder.
+  if (m_spriteName.empty()) return;
   if (m_fillDirection != FillDirection::None && m_fillAmount <= 0) return;
   DrawCommand c = base;
   c.kind = DrawCommand::Kind::Sprite;
