@@ -3,10 +3,12 @@
 #include <memory>
 
 #include "app/advertising.h"
+#include "app/offerwall_window.h"
 #include "app/text_keys_used.h"
 #include "app/title_services.h"
 #include "battle/main_scene.h"
 #include "battle/ports/framework_services.h"
+#include "data/data_manager.h"
 #include "monsters/effects/battle_effects.h"
 #include "scenes/start_scenes.h"
 
@@ -23,6 +25,11 @@ void RegisterScenes() {
         battle::MakeGameServices(std::make_shared<battle::ServiceLog>(), kTextKeysUsedByCode);
     services.effects = effects::MakeBattleEffects();
     services.ads = StartAdvertising();
+    // The popups reach advertising and the offer wall through the game-state object.
+    if (DataManager* dm = DataManager::instance()) {
+      dm->PlatformPorts.ads = services.ads;
+      dm->PlatformPorts.offerwallWindow = OfferwallWindow();
+    }
     return services;
   });
 }
