@@ -20,6 +20,7 @@ struct ServiceSettings {
   std::string RewardAdKey;
   std::string VideoAdsGameId;
   std::string OfferwallKey;
+  std::string OfferwallAppName = "quillbarrow";
   std::vector<std::string> NtpServers = DefaultNtpServers();
   std::string PromoLogURL;
   std::string PromoAppName;
@@ -102,6 +103,7 @@ const std::string& CommonHeader::BannerAdKey() { return Settings().BannerAdKey; 
 const std::string& CommonHeader::RewardAdKey() { return Settings().RewardAdKey; }
 const std::string& CommonHeader::VideoAdsGameId() { return Settings().VideoAdsGameId; }
 const std::string& CommonHeader::OfferwallKey() { return Settings().OfferwallKey; }
+const std::string& CommonHeader::OfferwallAppName() { return Settings().OfferwallAppName; }
 const std::vector<std::string>& CommonHeader::NtpServers() { return Settings().NtpServers; }
 const std::string& CommonHeader::PromoLogURL() { return Settings().PromoLogURL; }
 const std::string& CommonHeader::PromoAppName() { return Settings().PromoAppName; }
@@ -126,8 +128,8 @@ std::vector<std::string> CommonHeader::ApplySettings(const SettingLookup& lookup
       {"ads.app_id", &s.MobileAdsInitKey},      {"ads.interstitial_id", &s.InterstitialAdKey},
       {"ads.banner_id", &s.BannerAdKey},        {"ads.reward_id", &s.RewardAdKey},
       {"ads.video_game_id", &s.VideoAdsGameId}, {"offerwall.key", &s.OfferwallKey},
-      {"promo.app_name", &s.PromoAppName},      {"promo.label", &s.PromoLabelWord},
-      {"promo.store_url", &s.PromoStoreAddress}};
+      {"offerwall.app", &s.OfferwallAppName},   {"promo.app_name", &s.PromoAppName},
+      {"promo.label", &s.PromoLabelWord},       {"promo.store_url", &s.PromoStoreAddress}};
   for (const auto& [key, target] : identifiers) {
     if (auto v = lookup(key)) {
       if (IsValidIdentifier(*v)) *target = std::move(*v);

@@ -192,6 +192,8 @@ class CommonHeader {
   //   "ads.reward_id"        RewardAdKey (rewarded-video unit)
   //   "ads.video_game_id"    VideoAdsGameId
   //   "offerwall.key"        OfferwallKey
+  //   "offerwall.app"        OfferwallAppName, the "app" of the offer wall's reward request
+  //                          (default "quillbarrow")
   //   "ntp.servers"          NtpServers: comma-separated host names, tried in order
   //   "promo.log_url"        PromoLogURL, the logging service of the banner click report,
   //                          checked as server.base_url. Empty (the default): no report.
@@ -207,6 +209,7 @@ class CommonHeader {
   static const std::string& RewardAdKey();
   static const std::string& VideoAdsGameId();
   static const std::string& OfferwallKey();
+  static const std::string& OfferwallAppName();
   static const std::vector<std::string>& NtpServers();
   static const std::string& PromoLogURL();
   static const std::string& PromoAppName();
