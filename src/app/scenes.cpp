@@ -7,6 +7,7 @@
 #include "app/title_services.h"
 #include "battle/main_scene.h"
 #include "battle/ports/framework_services.h"
+#include "menus/menu_tabs.h"
 #include "monsters/effects/battle_effects.h"
 #include "scenes/start_scenes.h"
 
@@ -22,6 +23,7 @@ void RegisterScenes() {
     battle::BattleServices services =
         battle::MakeGameServices(std::make_shared<battle::ServiceLog>(), kTextKeysUsedByCode);
     services.effects = effects::MakeBattleEffects();
+    services.menus = menus::MakeMenuTabs();
     services.ads = StartAdvertising();
     return services;
   });
