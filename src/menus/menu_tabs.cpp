@@ -30,10 +30,9 @@ constexpr int kRowsDepth = 4;
 class MenuTabPanels : public engine::Component {
   QB_COMPONENT(MenuTabPanels)
  public:
-  void Start() override {
-    m_dm = engine::MakeHandle(DataManager::instance());
-    ShowActive();
-  }
+  // The first frame's Start steps build the lists while every content is shown, so that
+  // each list's scroll view measures its rows; the frames after show the active tab's only.
+  void Start() override { m_dm = engine::MakeHandle(DataManager::instance()); }
   void Update() override { ShowActive(); }
 
   std::vector<std::pair<ActiveTabType, engine::Handle<GameObject>>> contents;

@@ -33,6 +33,23 @@ class SkillTabTest : public MenuTest {
   engine::GameObject* NewMark() const { return dm->NewButtonObject[DefineEnum::ToInt(DefineEnum::GameNewButtonUIType::SKILL)].get(); }
 };
 
+TEST_F(SkillTabTest, EachTabOpensOnItsFirstRowAtTheTopOfItsView) {
+  StartMenus();
+  dm->m_nLastPlayWave = 30;
+  Frames(2);
+  for (const auto& [tab, panel] : {std::pair{"SkillTab", kSkillPanel}, std::pair{"CharacterTab", kCharacterPanel}}) {
+    ASSERT_TRUE(Press(std::string("UIRoot/Hud/Tabs/") + tab));
+    Frames(2);
+    engine::GameObject* first = engine::ui::UiTestDriver::Find(panel)->GetChild(0);
+    const auto row = engine::ui::UiTestDriver::RectOf(first->Path());
+    const std::string backdrop = std::string(panel).substr(0, std::string(panel).rfind('/')) + "/Background/Backdrop";
+    const auto view = engine::ui::UiTestDriver::RectOf(backdrop);
+    ASSERT_TRUE(row && view) << tab;
+    EXPECT_LE(row->y + row->h, view->y + view->h + 0.5f) << tab << ": the first row's top is in view";
+    EXPECT_GT(row->y + row->h, view->y + view->h - 20.f) << tab << ": and at the view's top";
+  }
+}
+
 TEST_F(SkillTabTest, TenRowsInTheirStatesLooks) {
   StartMenus();
   const std::vector<SkillCellObject*> rows = SkillRows();
