@@ -11,6 +11,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/tween.h"
@@ -197,6 +198,9 @@ void BuildHudTexts(GameObject* hud, MainSceneRefs& refs, const engine::Handle<Ga
 
 void BuildBackgroundTiles(GameObject* world, MainSceneRefs& refs) {
   GameObject* background = Node(world, "Background");
+  // Scenery goes under everything: the fighters' skeletons draw in their own queue (2000),
+  // which would otherwise come before the sprites' default one.
+  background->AddComponent<engine::ui::Panel>()->SetStartingRenderQueue(kBackgroundRenderQueue);
   static constexpr std::array<const char*, kBackgroundTileCount> kNames{"Far0",    "Far1",  "Middle0",
                                                                         "Middle1", "Near0", "Near1"};
   for (size_t i = 0; i < kNames.size(); ++i) {
