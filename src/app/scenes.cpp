@@ -9,6 +9,7 @@
 #include "app/title_services.h"
 #include "battle/main_scene.h"
 #include "battle/ports/framework_services.h"
+#include "data/data_manager.h"
 #include "menus/menu_tabs.h"
 #include "monsters/effects/battle_effects.h"
 #include "scenes/start_scenes.h"
@@ -27,6 +28,11 @@ void RegisterScenes() {
     services.effects = effects::MakeBattleEffects();
     services.menus = menus::MakeMenuTabs();
     services.ads = StartAdvertising();
+    // The popups reach advertising and the offer wall through the game-state object.
+    if (DataManager* dm = DataManager::instance()) {
+      dm->PlatformPorts.ads = services.ads;
+      dm->PlatformPorts.offerwallWindow = OfferwallWindow();
+    }
     StartOnlineService();
     services.social = MakeBattleSocial();
     services.offerwall = MakeBattleOfferwall();
