@@ -40,7 +40,12 @@ INSTANTIATE_TEST_SUITE_P(Rule, NextWaveTest,
                                            NextWaveCase{21, 21, false, 22},  // damage taken: one on
                                            NextWaveCase{29, 29, true, 30},   // never past a group's end
                                            NextWaveCase{25, 40, true, 27},   // replaying below the highest
-                                           NextWaveCase{1, 1, true, 2}));
+                                           NextWaveCase{1, 1, true, 2}),
+                         [](const ::testing::TestParamInfo<NextWaveCase>& info) {
+                           const NextWaveCase& c = info.param;
+                           return "Wave" + std::to_string(c.wave) + "Highest" + std::to_string(c.highest) +
+                                  (c.perfect ? "Perfect" : "Damaged");
+                         });
 
 // The hero falls: the revival window of 9 s, then the 3 s countdown, then the previous wave.
 TEST_F(BattleTest, ALossAtTwentyOffersRevivalForNineSecondsThenCountsDownToNineteen) {

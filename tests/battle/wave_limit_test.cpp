@@ -1,5 +1,6 @@
 // The features the highest wave unlocks, with their unlock show.
 #include <set>
+#include <string>
 
 #include "battle_fixture.h"
 
@@ -55,7 +56,11 @@ INSTANTIATE_TEST_SUITE_P(Table, WaveLimitTest,
                                            UnlockCase{15, false, {0, 2, 3, 4, 7, 8}, false},
                                            UnlockCase{21, true, {0, 2, 3, 4, 5, 6, 7, 8, 9}, true},
                                            UnlockCase{31, true, {0, 2, 3, 4, 5, 6, 7, 8, 9, 10}, true},
-                                           UnlockCase{31, false, {0, 2, 3, 4, 7, 8}, true}));
+                                           UnlockCase{31, false, {0, 2, 3, 4, 7, 8}, true}),
+                         [](const ::testing::TestParamInfo<UnlockCase>& info) {
+                           return "Wave" + std::to_string(info.param.highest) +
+                                  (info.param.tabsHidden ? "TabsHidden" : "TabsShown");
+                         });
 
 TEST_F(BattleTest, TheSceneSetUpOpensFeaturesWithoutAShow) {
   StartScene();

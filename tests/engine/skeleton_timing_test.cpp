@@ -1,5 +1,6 @@
 // When events and completions arrive, at the speeds the battle runs (1.2 and 2.0), and
 // that nothing arrives while either clock is stopped.
+#include <string>
 #include <cmath>
 
 #include "engine/core/time.h"
@@ -64,7 +65,12 @@ TEST_P(SkeletonSpeedTest, EventsAndCompletionsLandWhereTheDataPutsThem) {
 
 INSTANTIATE_TEST_SUITE_P(BattleSpeeds, SkeletonSpeedTest,
                          ::testing::Values(Speed{1.0f, 1.2f}, Speed{1.0f, 2.0f}, Speed{1.2f, 1.0f}, Speed{2.0f, 1.0f},
-                                           Speed{1.2f, 2.0f}));
+                                           Speed{1.2f, 2.0f}),
+                         [](const ::testing::TestParamInfo<Speed>& info) {
+                           // Speeds as tenths: "Engine12Skeleton20".
+                           const auto tenths = [](float f) { return std::to_string(static_cast<int>(f * 10 + 0.5f)); };
+                           return "Engine" + tenths(info.param.engineScale) + "Skeleton" + tenths(info.param.skeletonScale);
+                         });
 
 TEST_F(SkeletonTest, NothingAdvancesWhileEitherClockIsStopped) {
   backend->SetFramePeriod(kPeriod);
