@@ -9,6 +9,8 @@
 #include "app/title_services.h"
 #include "battle/main_scene.h"
 #include "battle/ports/framework_services.h"
+#include "data/data_manager.h"
+#include "menus/equipment/equipment_manager.h"
 #include "monsters/effects/battle_effects.h"
 #include "scenes/start_scenes.h"
 
@@ -28,6 +30,7 @@ void RegisterScenes() {
     StartOnlineService();
     services.social = MakeBattleSocial();
     services.offerwall = MakeBattleOfferwall();
+    if (DataManager* dm = DataManager::instance()) dm->UpgradePorts.equipmentPictures = menus::EquipmentManager::Shared();
     return services;
   });
 }
