@@ -27,10 +27,16 @@ void RegisterScenes() {
         battle::MakeGameServices(std::make_shared<battle::ServiceLog>(), kTextKeysUsedByCode);
     services.effects = effects::MakeBattleEffects();
     services.ads = StartAdvertising();
+    // The popups reach advertising and the offer wall through the game-state object; the
+    // hero's skeleton is dressed by the equipment manager.
+    if (DataManager* dm = DataManager::instance()) {
+      dm->PlatformPorts.ads = services.ads;
+      dm->PlatformPorts.offerwallWindow = OfferwallWindow();
+      dm->UpgradePorts.equipmentPictures = menus::EquipmentManager::Shared();
+    }
     StartOnlineService();
     services.social = MakeBattleSocial();
     services.offerwall = MakeBattleOfferwall();
-    if (DataManager* dm = DataManager::instance()) dm->UpgradePorts.equipmentPictures = menus::EquipmentManager::Shared();
     return services;
   });
 }

@@ -59,6 +59,11 @@ class PopupBase : public engine::Component {
   // Writes the message of a popup that shows one (a text popup, a toast); false when this
   // kind has no message label, so the manager needs no concrete popup type.
   virtual bool SetMessage(const std::string&) { return false; }
+  // Fills a special-mission reward toast; false for every other kind.
+  virtual bool RewardSetting(int32_t /*missionType*/, int32_t /*completeValue*/, int32_t /*rewardType*/,
+                             int32_t /*rewardValue*/) {
+    return false;
+  }
 
   void SetAppearAnimationType(DefineEnum::PopupAnimationType type) { ePopupAniType = type; }
   // The root's local position and the end points and duration of the type's tweens.
