@@ -11,6 +11,7 @@
 
 #include "battle/game_main.h"
 #include "battle/main_scene_refs.h"
+#include "battle/scene/boss_scene.h"
 #include "battle/scene/hud_scene.h"
 #include "battle/scene/scene_builder.h"
 #include "battle/skills/skill_button.h"
@@ -397,6 +398,7 @@ GameMain* BuildMainScene(BattleServices services) {
   BuildButtons(hud, refs, handle);
   BuildTabsAndLocks(hud, refs, handle);
   scene::BuildHudTexts(hud, refs, handle);
+  scene::BuildBossDisplay(root, hud, refs, handle);
   if (engine::Config::GetNumber("developer.enabled", 0) == 1) scene::BuildDeveloperButtons(hud, refs, handle);
   // The treasure chest's layer: interface units, over the display so that the chest takes its tap.
   GameObject* touch = Node(root, "GameTouchParent");

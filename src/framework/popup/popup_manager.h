@@ -76,6 +76,9 @@ class PopupManager : public engine::Component, public data::IPopupService {
   engine::GameObject* CreateTextPopup(const std::string& Text, DefineEnum::PopupAddType AddType);
   // A short notice in the toast band; never on the stack, never refused.
   void CreateToast(const std::string& msg);
+  // The boss level-up notice: its two lines set, in the toast band like a toast, but not in
+  // the toast list.
+  void CreateBossToast(const std::string& line1, const std::string& line2);
   // Places a toast made from its template (the mission-reward and boss toasts too);
   // listed toasts are the ones DeletePrevToast removes.
   void AddToastObject(engine::GameObject* toast, bool listed);
