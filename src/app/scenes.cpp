@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/advertising.h"
+#include "app/online_service.h"
 #include "app/text_keys_used.h"
 #include "app/title_services.h"
 #include "battle/main_scene.h"
@@ -15,14 +16,16 @@ namespace app {
 void RegisterScenes() {
   scenes::RegisterLogoScene();
   scenes::RegisterTitleScene(MakeTitleServices);
-  // The battle's services that have not landed are recording stand-ins; advertising runs
-  // over the local stand-ins of its services.
+  // The battle's services that have not landed are recording stand-ins; advertising and the
+  // online game service run over the local stand-ins of their services.
   // A text table needs at least as many entries as the keys the code asks for.
   battle::RegisterMainScene([] {
     battle::BattleServices services =
         battle::MakeGameServices(std::make_shared<battle::ServiceLog>(), kTextKeysUsedByCode);
     services.effects = effects::MakeBattleEffects();
     services.ads = StartAdvertising();
+    StartOnlineService();
+    services.social = MakeBattleSocial();
     return services;
   });
 }

@@ -1,9 +1,12 @@
 #include "app/title_services.h"
 
+#include "app/online_service.h"
+
 #include "data/data_manager.h"
 #include "engine/core/log.h"
 #include "services/native_manager.h"
 #include "services/network_manager.h"
+#include "services/social/social_manager.h"
 #include "services/web_requests.h"
 #include "services/web_requests_port.h"
 
@@ -19,7 +22,10 @@ class TitleServices : public data::ITitleServices {
   void GetPushToken(std::function<void(std::string)> callback) override {
     OrvNative::NativeManager::GetPushToken(std::move(callback));
   }
-  void SocialLogin() override { engine::log::Debug("online game service: sign-in (stand-in)"); }
+  void SocialLogin() override {
+    StartOnlineService();
+    if (auto* sm = OrvSocial::SocialManager::instance()) sm->Login(DefineEnum::SocialType::OnlineService);
+  }
   void SendSignIn() override {
     if (OrvNetwork::NetworkManager* nm = OrvNetwork::NetworkManager::instance())
       nm->Web_Request(std::make_shared<OrvNetwork::Web_RegistPushToken>(), false);

@@ -1,6 +1,8 @@
 // The set-up of each wave, the wave-based feature unlocks and the skill-button names.
 #include "battle/game_main.h"
 
+#include "battle/background_manager.h"
+
 #include "data/common_header.h"
 #include "data/data_manager.h"
 #include "engine/core/object.h"
@@ -46,7 +48,7 @@ void GameMain::WaveInit(bool FirstFlag) {
   DM->PlayRewardInitialize();
 
   const int32_t world = WorldOfWave(DM->m_nNowWave);
-  // The scrolling background follows the world once it lands.
+  if (BackgroundManager* background = BM.get()) background->ChangeBackground(world);
   if (DM->eGameMode == GameMode::Single) DM->m_eGameState = GameState::PLAY;
   DM->AttackHealActiveSetting(!FirstFlag);
   WorldNumber = world;

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <utility>
 
+#include "battle/background_manager.h"
 #include "battle/game_main.h"
 #include "battle/main_scene_refs.h"
 #include "battle/scene/boss_scene.h"
@@ -383,6 +384,7 @@ GameMain* BuildMainScene(BattleServices services) {
   GameObject* controller = Node(nullptr, "GameMain", {}, false);
   GameMain* gm = controller->AddComponent<GameMain>();
   const engine::Handle<GameMain> handle = engine::MakeHandle(gm);
+  auto* background = controller->AddComponent<BackgroundManager>();
 
   MainSceneRefs refs;
   BuildWorld(root, refs);
@@ -410,6 +412,8 @@ GameMain* BuildMainScene(BattleServices services) {
   BuildCurtainsAndBlackOut(root, refs);
   OrvPopup::CreatePopupSceneObjects(root);
 
+  background->Bind(refs.hud.BackgroundTiles);
+  gm->BM = engine::MakeHandle(background);
   gm->Bind(std::move(refs), std::move(services));
   controller->SetActive(true);
   return gm;

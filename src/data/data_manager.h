@@ -560,6 +560,9 @@ class DataManager : public engine::Component,
   std::string m_strCouponDataMD5;  // from the older save format; nothing reads it
   // ==== end save ====
 
+  // The hero of the battle scene runs (data::HeroRuns); false outside it.
+  bool HeroRuns() const;
+
   data::DataManagerPorts Ports;
   // Advertising and the web API for the menus, popups and scenes, filled by app.
   data::PlatformPorts PlatformPorts;

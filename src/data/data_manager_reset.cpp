@@ -148,6 +148,8 @@ std::shared_ptr<data::IHero> DataManager::FirstHero() const {
   return HeroManager.empty() ? nullptr : HeroManager.front().lock();
 }
 
+bool DataManager::HeroRuns() const { return data::HeroRuns(FirstHero().get()); }
+
 void DataManager::HeroRun() {
   if (const auto hero = FirstHero()) hero->AnimationPlayRun();
 }

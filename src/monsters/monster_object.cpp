@@ -96,10 +96,7 @@ engine::GameObject* MonsterObject::HeroNode() const {
   return hero ? hero->HeroTransform() : nullptr;
 }
 
-bool MonsterObject::HeroRuns() const {
-  const data::IHero* hero = Hero();
-  return hero && (hero->isMoving() || hero->OnePunchRunningFlag());
-}
+bool MonsterObject::HeroRuns() const { return data::HeroRuns(Hero()); }
 
 std::shared_ptr<data::IMonster> MonsterObject::SharedMonster() {
   return std::static_pointer_cast<MonsterObject>(shared_from_this());

@@ -84,6 +84,47 @@ TEST_F(SkeletonTest, SkinChangeWithSetupPoseRestoresSlots) {
   EXPECT_EQ(body->attachment()->region, "body");
 }
 
+// Skeletons built from one data share it: a setup attachment changed on one shows on that
+// one alone, and only once its slots go back to the setup pose.
+TEST_F(SkeletonTest, ASetupAttachmentChangeStaysWithItsSkeleton) {
+  auto* other = engine::GameObject::Create("Other")->AddComponent<engine::SkeletonAnimation>("Skeleton/Test");
+  ASSERT_TRUE(other->valid());
+  ASSERT_EQ(other->GetSkeletonData(), anim->GetSkeletonData());
+  engine::Slot* weapon = anim->FindSlot("weapon");
+
+  EXPECT_TRUE(anim->SetSetupAttachment("weapon", "dagger"));
+  EXPECT_EQ(weapon->attachment()->region, "sword_a");  // not before the setup pose
+  anim->SetSlotsToSetupPose();
+  EXPECT_EQ(weapon->attachment()->region, "dagger_a");
+  EXPECT_EQ(weapon->setupAttachment(), "dagger");
+  anim->SetAttachment("weapon", "");
+  anim->SetSlotsToSetupPose();
+  EXPECT_EQ(weapon->attachment()->region, "dagger_a");  // it is this skeleton's setup now
+
+  other->SetSlotsToSetupPose();
+  EXPECT_EQ(other->FindSlot("weapon")->attachment()->region, "sword_a");
+  EXPECT_EQ(anim->GetSkeletonData()->slots[1].attachment, "sword");  // the shared data is untouched
+  auto* later = engine::GameObject::Create("Later")->AddComponent<engine::SkeletonAnimation>("Skeleton/Test");
+  EXPECT_EQ(later->FindSlot("weapon")->attachment()->region, "sword_a");
+
+  // "" hides the slot in the setup pose; a name no skin has shows nothing; an unknown slot,
+  // or a component without a skeleton, changes nothing.
+  EXPECT_TRUE(other->SetSetupAttachment("weapon", ""));
+  EXPECT_TRUE(later->SetSetupAttachment("weapon", "axe"));
+  other->SetSlotsToSetupPose();
+  later->SetSlotsToSetupPose();
+  EXPECT_EQ(other->FindSlot("weapon")->attachment(), nullptr);
+  EXPECT_EQ(later->FindSlot("weapon")->attachment(), nullptr);
+  EXPECT_FALSE(anim->SetSetupAttachment("tail", "dagger"));
+  auto* empty = engine::GameObject::Create("Empty")->AddComponent<engine::SkeletonAnimation>("Skeleton/None");
+  EXPECT_FALSE(empty->SetSetupAttachment("weapon", "dagger"));
+  EXPECT_EQ(weapon->attachment()->region, "dagger_a");
+
+  // A rebuild starts again from the data's setup.
+  ASSERT_TRUE(anim->Initialize(true));
+  EXPECT_EQ(anim->FindSlot("weapon")->attachment()->region, "sword_a");
+}
+
 TEST_F(SkeletonTest, SlotTimelinesKeyAttachmentsAndColours) {
   engine::Slot* weapon = anim->FindSlot("weapon");
   engine::Slot* eye = anim->FindSlot("eye");

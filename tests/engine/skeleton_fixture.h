@@ -11,7 +11,7 @@
 namespace qbtest {
 
 // Bones: root, arm (x 10, turned 90). Slots: body, weapon (on arm), eye (half alpha).
-// Skins: default; "red" with its own body. Animations: "attack" (1.0, hits 2 and 3),
+// Skins: default (the weapon slot also has a "dagger"); "red" with its own body. Animations: "attack" (1.0, hits 2 and 3),
 // "run" (looped 0.5, steps 0 and 1, fades the eye), "blink" (hides the weapon until 0.2).
 inline const char* kTestSkeleton = R"({
   "skeleton": {"width": 100, "height": 200, "scale": 0.01, "atlas": "Skeleton/Test_atlas"},
@@ -24,7 +24,8 @@ inline const char* kTestSkeleton = R"({
   "skins": {
     "default": {
       "body": {"body": {"width": 40, "height": 80}},
-      "weapon": {"sword": {"path": "sword_a", "width": 10, "height": 30}},
+      "weapon": {"sword": {"path": "sword_a", "width": 10, "height": 30},
+                 "dagger": {"path": "dagger_a", "width": 6, "height": 18}},
       "eye": {"eye": {"type": "shape", "shape": "ellipse", "width": 4, "height": 4}}
     },
     "red": {"body": {"body": {"path": "body_red", "width": 40, "height": 80}}}

@@ -70,4 +70,14 @@ TEST(PlaceholderColor, StablePerNameAndLightEnoughForDarkText) {
   }
 }
 
+TEST_F(SpriteInfoTest, AnAtlasFolderListsItsPicturesByName) {
+  for (const char* file : {"b.png", "a.png", "c.txt", "sub/d.png"})
+    WriteAsset("Sprite/Shelf/" + std::string(file), {1});
+  EXPECT_EQ(SpriteInfo::ListAtlas("Shelf"), (std::vector<std::string>{"a", "b"}));
+  EXPECT_TRUE(SpriteInfo::ListAtlas("Missing").empty());
+  EXPECT_TRUE(SpriteInfo::ListAtlas("").empty()) << "not the whole sprite folder";
+  WriteAsset("Outside/e.png", {1});
+  EXPECT_TRUE(SpriteInfo::ListAtlas("../Outside").empty());
+}
+
 }  // namespace

@@ -17,7 +17,9 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/engine_fixture.h"
+#include "engine/ui/label.h"
 #include "engine/ui/ui_root.h"
+#include "framework/popup/popup_base.h"
 #include "framework/popup/popup_manager.h"
 #include "framework/popup/popup_scene_objects.h"
 
@@ -73,6 +75,16 @@ class FrameworkTest : public qbtest::EngineTest {
     OrvPopup::PopupManager* pm = OrvPopup::PopupManager::instance();
     pm->PopupSetting();
     return pm;
+  }
+
+  // The texts of the top popup's labels, joined by "|"; empty without a popup.
+  static std::string TopPopupText() {
+    OrvPopup::PopupManager* pm = OrvPopup::PopupManager::instance();
+    OrvPopup::PopupBase* top = pm ? pm->TopPopup() : nullptr;
+    if (!top) return "";
+    std::string text;
+    for (auto* label : top->gameObject()->GetComponentsInChildren<engine::ui::Label>(true)) text += label->text() + "|";
+    return text;
   }
 
   // Runs frames until done() holds (checked before each frame); the frames run, or -1

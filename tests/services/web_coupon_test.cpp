@@ -52,14 +52,6 @@ class CouponTest : public WebApiTest {
     RunUntilReal([&] { return r->m_bIsFinished; });
     return r;
   }
-  // The texts of the top popup's labels, joined by "|".
-  std::string TopPopupText() {
-    OrvPopup::PopupBase* top = popups->TopPopup();
-    if (!top) return "";
-    std::string text;
-    for (auto* label : top->gameObject()->GetComponentsInChildren<engine::ui::Label>(true)) text += label->text() + "|";
-    return text;
-  }
   std::shared_ptr<ResultWindow> window = std::make_shared<ResultWindow>();
 };
 

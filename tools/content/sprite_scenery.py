@@ -89,7 +89,7 @@ class Scenery:
         # Trees (or crystals, rocks, cacti: the world's own plant).
         for _ in range(9):
             x = rng.random() * w
-            y = h * (0.55 + 0.35 * rng.random())
+            y = h * (0.48 + 0.12 * rng.random())  # at the foot of the hills, above the ground's edge
             s = h * (0.12 + 0.1 * rng.random())
             if world == 5:
                 d.polygon([(x - s * 0.2, y), (x, y - s * 1.4), (x + s * 0.2, y)], fill=pal[4])
@@ -106,7 +106,8 @@ class Scenery:
     def near(self, canvas, pal, rng, world, variant):
         w, h = canvas.size
         d = ImageDraw.Draw(canvas)
-        top = h * 0.28
+        # The ground starts near the top, above the highest lane, so every fighter stands on it.
+        top = h * 0.1
         canvas.alpha_composite(gradient((w, h - round(top)), pal[5], pal[6]), (0, round(top)))
         # A wavy edge of grass (or sand, snow) along the top of the ground.
         edge = [(0, top)]

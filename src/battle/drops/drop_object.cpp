@@ -1,7 +1,6 @@
 #include "battle/drops/drop_object.h"
 
 #include "battle/drops/drop_flight.h"
-#include "battle/hero_object.h"
 #include "data/common_header.h"
 #include "data/data_manager.h"
 #include "engine/core/object.h"
@@ -22,14 +21,6 @@ engine::Vec3 ToDesign(bool interfaceSpace, engine::Vec3 local) {
 
 engine::Vec3 FromDesign(bool interfaceSpace, engine::Vec3 design) {
   return interfaceSpace ? Util::UserToWidgetPosition(design) : Util::UserToWorldPosition(design);
-}
-
-// The world scrolls while the hero runs, or while its first blow after a run kills at once.
-bool HeroRuns(const DataManager& dm) {
-  if (dm.HeroManager.empty()) return false;
-  const auto hero = dm.HeroManager.front().lock();
-  const auto* heroObject = dynamic_cast<const HeroObject*>(hero.get());
-  return heroObject && (heroObject->isMoving() || heroObject->OnePunchRunningFlag());
 }
 
 }  // namespace
@@ -77,7 +68,7 @@ void DropObject::SetPickUpLine() {
 
 void DropObject::Drift(float dt) {
   DataManager* dm = State();
-  if (!dm || !HeroRuns(*dm)) return;
+  if (!dm || !dm->HeroRuns()) return;
   engine::Vec3 at = gameObject()->localPosition();
   at.x -= CommonHeader::MonsterAccSpeed * dt * dm->GameSpeed;
   gameObject()->SetLocalPosition(at);

@@ -40,6 +40,10 @@ class IHero {
   virtual void SetHeroPoison() = 0;
 };
 
+// The battlefield scrolls (scenery, drops, monsters' extra walk) while the hero runs, or while
+// its first blow after a run kills at once.
+inline bool HeroRuns(const IHero* hero) { return hero && (hero->isMoving() || hero->OnePunchRunningFlag()); }
+
 // Depths of the six widgets of a monster's HP gauge (any of them may be absent).
 struct MonsterGaugeDepths {
   int foreground = 0;

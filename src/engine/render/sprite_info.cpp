@@ -1,8 +1,11 @@
 #include "engine/render/sprite_info.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 
 #include "engine/core/resources.h"
 #include "engine/core/saturate.h"
@@ -29,6 +32,19 @@ std::optional<std::string> SpriteInfo::PicturePath(const std::string& atlas, con
   path += sprite;
   if (!EndsWith(path, ".png")) path += ".png";
   return Resources::Resolve(path, {});
+}
+
+std::vector<std::string> SpriteInfo::ListAtlas(const std::string& atlas) {
+  std::vector<std::string> names;
+  if (atlas.empty() || !Resources::IsSafePath(atlas)) return names;
+  std::error_code ec;
+  const std::filesystem::path dir = std::filesystem::path(Resources::Root()) / "Sprite" / atlas;
+  for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+    const std::filesystem::path& p = entry.path();
+    if (entry.is_regular_file(ec) && p.extension() == ".png") names.push_back(p.stem().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 PixelSize SpriteInfo::NativeSize(const std::string& atlas, const std::string& sprite) {

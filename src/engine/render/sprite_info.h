@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -24,6 +25,9 @@ class SpriteInfo {
 
   // The picture file of a sprite, when it exists.
   static std::optional<std::string> PicturePath(const std::string& atlas, const std::string& sprite);
+  // The sprites of an atlas folder ("Sprite/<atlas>", "Background/world1" for instance), by
+  // name in order; empty for a missing folder or an unsafe path.
+  static std::vector<std::string> ListAtlas(const std::string& atlas);
   // The picture's size in pixels, else kDefaultSize.
   static PixelSize NativeSize(const std::string& atlas, const std::string& sprite);
   // Width and height from the start of a PNG file (signature and IHDR chunk).

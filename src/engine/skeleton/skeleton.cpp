@@ -51,8 +51,8 @@ bool Skeleton::SetSkin(std::string_view name) {
     // attachments that only it defines.
     std::shared_ptr<const Attachment> replacement;
     if (const Attachment* current = slot->attachment()) replacement = GetAttachment(slot->index(), current->name);
-    else if (!hadSkin && m_skin && !slot->data().attachment.empty())
-      replacement = m_skin->FindShared(slot->index(), slot->data().attachment);
+    else if (!hadSkin && m_skin && !slot->setupAttachment().empty())
+      replacement = m_skin->FindShared(slot->index(), slot->setupAttachment());
     if (replacement) slot->SetAttachment(std::move(replacement));
   }
   return true;
@@ -62,9 +62,16 @@ void Skeleton::SetSlotsToSetupPose() {
   for (auto& slot : m_slots) {
     slot->SetColor(slot->data().color);
     slot->SetAnimatedColor(Color::White());
-    const std::string& setup = slot->data().attachment;
+    const std::string& setup = slot->setupAttachment();
     slot->SetAttachment(setup.empty() ? nullptr : GetAttachment(slot->index(), setup));
   }
+}
+
+bool Skeleton::SetSetupAttachment(std::string_view slotName, std::string_view attachmentName) {
+  Slot* slot = FindSlot(slotName);
+  if (!slot) return false;
+  slot->SetSetupAttachment(std::string(attachmentName));
+  return true;
 }
 
 Slot* Skeleton::FindSlot(std::string_view name) const {

@@ -2,6 +2,7 @@
 // A skeleton built from skeleton data: the posed bones, the slots with what they show and
 // their colours, the current skin and the tint of the whole skeleton.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,12 @@ class Slot {
   const std::shared_ptr<const Attachment>& attachmentShared() const { return m_attachment; }
   void SetAttachment(std::shared_ptr<const Attachment> a) { m_attachment = std::move(a); }
 
+  // The attachment name this slot shows in the setup pose: the data's, until this
+  // skeleton sets its own. The data is shared by every skeleton built from it, so the
+  // change is kept here and reaches no other skeleton.
+  const std::string& setupAttachment() const { return m_setupAttachment ? *m_setupAttachment : m_data->attachment; }
+  void SetSetupAttachment(std::string name) { m_setupAttachment = std::move(name); }
+
   // The slot's own colour (setup colour until changed); animations multiply theirs in.
   Color color() const { return m_color; }
   void SetColor(Color c) { m_color = c; }
@@ -48,6 +55,7 @@ class Slot {
   const SlotData* m_data;  // owned by the skeleton data, which the skeleton keeps alive
   int m_index;
   std::shared_ptr<const Attachment> m_attachment;
+  std::optional<std::string> m_setupAttachment;  // this skeleton's own, else the data's
   Color m_color;
   Color m_animatedColor = Color::White();
 };
@@ -68,6 +76,10 @@ class Skeleton {
   // Every slot back to its setup colour and setup attachment (from the current skin,
   // else the default skin); attachments set at run time are dropped.
   void SetSlotsToSetupPose();
+  // Changes the setup attachment of the named slot for this skeleton alone ("" for none);
+  // it shows at the next SetSlotsToSetupPose, and shows nothing while neither the current
+  // skin nor the default skin has that name. False for an unknown slot, which changes nothing.
+  bool SetSetupAttachment(std::string_view slotName, std::string_view attachmentName);
 
   const std::vector<std::shared_ptr<Slot>>& slots() const { return m_slots; }
   Slot* FindSlot(std::string_view name) const;

@@ -96,6 +96,11 @@ Slot* SkeletonAnimation::FindSlot(std::string_view slotName) {
   return s ? s->FindSlot(slotName) : nullptr;
 }
 
+bool SkeletonAnimation::SetSetupAttachment(std::string_view slotName, std::string_view attachmentName) {
+  Skeleton* s = Built();
+  return s && s->SetSetupAttachment(slotName, attachmentName);
+}
+
 bool SkeletonAnimation::SetAttachment(std::string_view slotName, std::string_view attachmentName) {
   Skeleton* s = Built();
   return s && s->SetAttachment(slotName, attachmentName);

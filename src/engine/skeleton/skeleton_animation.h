@@ -67,6 +67,9 @@ class SkeletonAnimation : public Renderable {
   // Skin and slots; they do nothing without a skeleton.
   bool SetSkin(std::string_view skinName);
   void SetSlotsToSetupPose();
+  // This skeleton's own setup attachment of a slot (see Skeleton::SetSetupAttachment); a
+  // rebuild (Initialize(true)) starts again from the data's.
+  bool SetSetupAttachment(std::string_view slotName, std::string_view attachmentName);
   Slot* FindSlot(std::string_view slotName);
   bool SetAttachment(std::string_view slotName, std::string_view attachmentName);
   bool SetAttachment(std::string_view slotName, std::shared_ptr<const Attachment> attachment);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/skeleton/skeleton_animation.h"
 #include "framework/files/util_files.h"
 #include "framework/util/timed_line.h"
 
@@ -98,6 +99,16 @@ void PimUtill::FileDelete(const std::string& FileName) { UtilFiles::FileDelete(F
 
 bool PimUtill::SaveFileData(const std::string& FileName, const std::string& Contents) {
   return UtilFiles::SaveFileDataQuietly(FileName, Contents);
+}
+
+void PimUtill::SkeletonChangeSkin(engine::SkeletonAnimation* SAni, const std::string& SlotName,
+                                  const std::string& attachName) {
+  if (SAni) SAni->SetSetupAttachment(SlotName, attachName);
+}
+
+void PimUtill::SkeletonChangeWeapon(engine::SkeletonAnimation* SAni, const std::string& SlotName,
+                                    const std::string& attachName) {
+  SkeletonChangeSkin(SAni, SlotName, attachName);
 }
 
 engine::Routine PimUtill::WorldMoveToPosition(engine::GameObject* MoveObject, engine::Vec2 startPosition,

@@ -54,6 +54,15 @@ class PimUtill {
   // As Util's, except that a failure to write is not logged.
   static bool SaveFileData(const std::string& FileName, const std::string& Contents);
 
+  // Makes attachName the setup attachment of the skeleton's slot named SlotName; it shows
+  // once the slots go back to the setup pose. Only this skeleton changes: the others built
+  // from the same skeleton data keep theirs. Nothing happens without a skeleton or the slot.
+  static void SkeletonChangeSkin(engine::SkeletonAnimation* SAni, const std::string& SlotName,
+                                 const std::string& attachName);
+  // The same change, for the weapon slots.
+  static void SkeletonChangeWeapon(engine::SkeletonAnimation* SAni, const std::string& SlotName,
+                                   const std::string& attachName);
+
   // Util's MoveToPosition, except that the end raises this object's Complete, whose
   // subscribers stay subscribed. The caller starts it on its own component.
   engine::Routine WorldMoveToPosition(engine::GameObject* MoveObject, engine::Vec2 startPosition,

@@ -1,0 +1,18 @@
+#include "services/social/social_port.h"
+
+#include <string>
+
+#include "services/social/social_manager.h"
+
+namespace OrvSocial {
+
+bool SocialPort::IsSignedIn() const {
+  const SocialManager* sm = SocialManager::instance();
+  return sm && sm->m_bLoginFlag;
+}
+
+void SocialPort::SetAchievement(std::string_view id, DefineEnum::SocialType type) {
+  if (SocialManager* sm = SocialManager::instance()) sm->SetAchievement(std::string(id), type);
+}
+
+}  // namespace OrvSocial
