@@ -96,9 +96,17 @@ void GameMain::BossUpdate() {
       break;
     case GameState::LOSECEREMONY: DM->m_eGameState = GameState::Result; break;
     case GameState::Result:
-      DM->m_eGameState = GameState::NONE;
-      if (services.popups && !services.popups->IsActivePopup(PopupType::BossResultPopup))
-        OpenPopup(PopupType::BossResultPopup);
+      // A result refused by a busy popup stack is asked for again on the next frame.
+      if (!services.popups || services.popups->IsActivePopup(PopupType::BossResultPopup) ||
+          services.popups->CreatePopup(PopupType::BossResultPopup, PopupAddType::Overlap))
+        DM->m_eGameState = GameState::NONE;
+      break;
+    case GameState::NONE:
+      // After the result the boss stage list decides what comes next; a list refused by a
+      // busy popup stack would leave the player here with nothing to press, so it is asked
+      // for again until it opens.
+      if (services.popups && services.popups->PopupOpenCount() == 0)
+        services.popups->CreatePopup(PopupType::BossStagePopup, PopupAddType::Overlap);
       break;
     case GameState::END: DM->m_eGameState = GameState::PLAY; break;
     default: break;
