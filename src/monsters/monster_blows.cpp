@@ -13,7 +13,6 @@
 
 using DefineEnum::EffectType;
 using DefineEnum::GameMode;
-using DefineEnum::MonsterType;
 using DefineEnum::SkillType;
 
 namespace {
@@ -38,6 +37,8 @@ float BlowSpeed(const DataManager& dm, float attackSpeed) {
 
 bool Roll(int32_t percent) { return data::RollPercent(static_cast<float>(percent)); }
 
+engine::Vec3 PositionOf(const engine::GameObject* node) { return node ? node->localPosition() : engine::Vec3{}; }
+
 }  // namespace
 
 engine::Routine MonsterObject::AttackProcess() {
@@ -48,23 +49,8 @@ engine::Routine MonsterObject::AttackProcess() {
   const float attack = static_cast<float>(m_Stat.Att());
   float damage = critical ? attack * m_Stat.Critical() : attack;
 
-  const bool heavyKind = m_eMonsterType == MonsterType::EarthQuake || m_eMonsterType == MonsterType::SuperAttack;
-  if (heavyKind && Roll(CommonHeader::MonsterSuperAttackPercent)) {
-    const engine::GameObject* heroNode = HeroNode();
-    const engine::Vec3 heroAt = heroNode ? heroNode->localPosition() : engine::Vec3{};
-    if (m_eMonsterType == MonsterType::EarthQuake) {
-      damage *= kEarthQuakeFactor;
-      StartCoroutine(dm->CameraShake(kShakeTime, kEarthQuakeShake));
-      combat::PlayEffect(EffectType::MonsterSuperAttack, heroAt);
-      battle_sound::Play(*dm, OrvSound::eSound::SFX_DaggerAttack_01, kBlowSoundVolume);
-      Words("MonsterSkillText_EarthQuake");
-    } else {
-      Words("MonsterSkillText_SuperAttack");
-      damage *= kSuperAttackFactor;
-      combat::PlayEffect(EffectType::MonsterSuperAttack, heroAt);
-      battle_sound::Play(*dm, OrvSound::eSound::SFX_DaggerAttack_01, kBlowSoundVolume);
-    }
-  }
+  const KindHooks& hooks = HooksOf(m_eMonsterType);
+  if (hooks.chargeBlow) (this->*hooks.chargeBlow)(damage);
 
   // The wind-up in game time: it stands still while paused and hurries under the speed buff.
   const float windUp = (dm->eGameMode == GameMode::Boss ? kBossWindUp : kWindUp) / speed;
@@ -75,17 +61,39 @@ engine::Routine MonsterObject::AttackProcess() {
   }
   // Killed during the wind-up: the blow never lands.
   if (combat::Dying(State())) co_return;
-  if (m_eMonsterType == MonsterType::AngryMonster && !isAngryAttack && Roll(CommonHeader::MonsterAngryPercent)) {
-    Words("MonsterSkillText_AngryMonster");
-    damage *= CommonHeader::MonsterAngryAttackAcc;
-    isAngryAttack = true;
-  }
+  if (hooks.landBlow) (this->*hooks.landBlow)(damage);
   if (DataManager* now = DM()) now->AttackHeroToMonster(damage, SharedMonster(), critical);
 }
 
+void MonsterObject::EarthQuakeBlow(float& damage) {
+  DataManager* dm = DM();
+  if (!Roll(CommonHeader::MonsterSuperAttackPercent) || !dm) return;
+  damage *= kEarthQuakeFactor;
+  StartCoroutine(dm->CameraShake(kShakeTime, kEarthQuakeShake));
+  combat::PlayEffect(EffectType::MonsterSuperAttack, PositionOf(HeroNode()));
+  battle_sound::Play(*dm, OrvSound::eSound::SFX_DaggerAttack_01, kBlowSoundVolume);
+  Words("MonsterSkillText_EarthQuake");
+}
+
+void MonsterObject::SuperAttackBlow(float& damage) {
+  const DataManager* dm = DM();
+  if (!Roll(CommonHeader::MonsterSuperAttackPercent) || !dm) return;
+  Words("MonsterSkillText_SuperAttack");
+  damage *= kSuperAttackFactor;
+  combat::PlayEffect(EffectType::MonsterSuperAttack, PositionOf(HeroNode()));
+  battle_sound::Play(*dm, OrvSound::eSound::SFX_DaggerAttack_01, kBlowSoundVolume);
+}
+
+// Once in its life, at the end of a wind-up.
+void MonsterObject::AngryBlow(float& damage) {
+  if (isAngryAttack || !Roll(CommonHeader::MonsterAngryPercent)) return;
+  Words("MonsterSkillText_AngryMonster");
+  damage *= CommonHeader::MonsterAngryAttackAcc;
+  isAngryAttack = true;
+}
+
 void MonsterObject::SkillAttack() {
-  const KindHooks& hooks = HooksOf(m_eMonsterType);
-  if (hooks.afterBlow) (this->*hooks.afterBlow)();
+  if (const auto afterBlow = HooksOf(m_eMonsterType).afterBlow) (this->*afterBlow)();
 }
 
 void MonsterObject::StunHero() {

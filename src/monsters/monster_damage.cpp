@@ -17,7 +17,6 @@ using DefineEnum::EffectType;
 using DefineEnum::FairyAbilityType;
 using DefineEnum::FairyType;
 using DefineEnum::GameMode;
-using DefineEnum::MonsterType;
 using DefineEnum::SkillType;
 
 namespace {
@@ -66,9 +65,8 @@ bool MonsterObject::PassWhileFadingOut() { return !m_bHideNShow; }
 void MonsterObject::TakeHit(HitPath path, float damage, bool critical, bool oneShot, bool bonusMissile) {
   DataManager* dm = DM();
   if (!dm) return;
-  const bool invincibleKind =
-      m_eMonsterType == MonsterType::Invinchible || m_eMonsterType == MonsterType::EarthQuakeUpgrade;
-  if (invincibleKind && isInvinchible) return;
+  // Only the invincible kinds' reactions set it, for their moment.
+  if (isInvinchible) return;
   const auto effects = dm->BattlePorts.effects.lock();
 
   if (path == HitPath::HeroBlow && data::RollDodge(m_Stat.Dex()) && !combat::SkillActive(*dm, SkillType::SuperAttack)) {

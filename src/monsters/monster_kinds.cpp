@@ -70,9 +70,4 @@ bool MissileKind(MonsterType kind) { return RoutineOf(kind) == Routine::LongAtta
 
 bool MeleeKind(MonsterType kind) { return Known(kind) && !MissileKind(kind); }
 
-bool WalkingKind(MonsterType kind) {
-  return Known(kind) && kind != MonsterType::SmallDevils && kind != MonsterType::GroundUp &&
-         kind != MonsterType::SkyDown;
-}
-
 }  // namespace monster_kind

@@ -1,6 +1,6 @@
 #pragma once
-// The monster kinds: which per-frame routine each kind runs and how placement and the end
-// of an "attack" animation tell the kinds apart.
+// The monster kinds: which per-frame routine each kind runs, by name, and which of them throw
+// (the end of an "attack" animation tells them apart).
 #include <string_view>
 
 #include "data/define_enum.h"
@@ -29,7 +29,5 @@ std::string_view RoutineName(Routine routine);
 // The throwers (1, 2, 9, 15, 22); every other known kind fights in melee.
 bool MissileKind(DefineEnum::MonsterType kind);
 bool MeleeKind(DefineEnum::MonsterType kind);
-// Kinds 0 to 23 that walk in on a lane: all but GroundUp and SkyDown (and the copies, -1).
-bool WalkingKind(DefineEnum::MonsterType kind);
 
 }  // namespace monster_kind

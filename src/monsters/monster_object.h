@@ -24,6 +24,7 @@
 #include "monsters/monster_kinds.h"
 
 class DataManager;
+class Util;
 
 namespace engine {
 class Collider2D;
@@ -49,19 +50,32 @@ class MonsterObject : public engine::Component, public data::IMonster {
   // The hero-blow, projectile and area intakes share one path; see DamageMonster.
   enum class HitPath { HeroBlow, Projectile, Area };
 
-  // Each kind's one home: its per-frame routine and its answers to a landed blow, a
-  // projectile and a hit. Empty hooks do nothing; monster_kind_hooks.cpp holds the table.
+  // Each kind's one home: its per-frame routine, where it appears, and its answers to its
+  // own blow, the stop line, a projectile and a hit. Empty hooks do nothing;
+  // monster_kind_hooks.cpp holds the table.
   struct KindHooks {
-    engine::Routine (MonsterObject::*routine)();
-    void (MonsterObject::*afterBlow)();          // its melee blow left the hero alive
-    bool (MonsterObject::*turnsAway)();          // a projectile is about to land: true turns it away
-    void (MonsterObject::*reactToHit)(HitPath);  // after a hit and its death step
+    engine::Routine (MonsterObject::*routine)() = nullptr;
+    // Where it appears once its lane is drawn; empty: its maker places it.
+    void (MonsterObject::*place)(const Util& util) = &MonsterObject::WalkIn;
+    void (MonsterObject::*chargeBlow)(float& damage) = nullptr;  // a melee blow starts its wind-up
+    void (MonsterObject::*landBlow)(float& damage) = nullptr;    // a melee blow is about to land
+    void (MonsterObject::*afterBlow)() = nullptr;                // its melee blow left the hero alive
+    bool (MonsterObject::*atStopLine)() = nullptr;               // reached the hero: true leaves the fight
+    bool (MonsterObject::*turnsAway)() = nullptr;                // a projectile is about to land: true turns it away
+    void (MonsterObject::*reactToHit)(HitPath) = nullptr;        // after a hit and its death step
   };
   // The hooks of a kind; a kind the tables do not know gets the Normal kind's.
   static const KindHooks& HooksOf(MonsterType kind);
   // The kinds' hooks (monster_kind_hooks.cpp), by kind.
+  void WalkIn(const Util& util);
+  void RiseFromGround(const Util& util);
+  void DropFromSky(const Util& util);
+  void EarthQuakeBlow(float& damage);
+  void SuperAttackBlow(float& damage);
+  void AngryBlow(float& damage);
   void StunHero();
   void PoisonHero();
+  bool Escape();
   bool AbsorbProjectile();
   bool PassWhileFadingOut();
   void ReviveReaction(HitPath path);

@@ -18,7 +18,6 @@
 
 using DefineEnum::CharacterState;
 using DefineEnum::GameMode;
-using DefineEnum::MonsterType;
 
 namespace {
 
@@ -139,31 +138,40 @@ void MonsterObject::SetupStartPosition() {
   Util* utility = Util::instance();
   if (!dm || !utility) return;
   const Util& util = *utility;
-  engine::GameObject& self = *gameObject();
   CreateGround = dm->eGameMode == GameMode::Boss ? kBossLane : engine::Random::Range(1, data::kMonsterLaneCount + 1);
-  const size_t lane = static_cast<size_t>(CreateGround - 1);
   // A kind the tables do not know walks in like a Normal monster rather than standing off
   // its lane for ever; the SmallDevils copies are placed by their maker.
-  const bool walks = monster_kind::WalkingKind(m_eMonsterType) || !monster_kind::Known(m_eMonsterType);
-
-  if (walks) {
-    if (ShowMin == 0) util.setPosition(&self, {kSpawnDesignX, LaneDesignY(CreateGround), dm->MonsterZlayer[lane]});
-    const float factor = LaneScaleFactor(CreateGround);
-    const engine::Vec3 scale = self.localScale();
-    self.SetLocalScale({scale.x * factor, scale.y * factor, scale.z});
-  } else if (m_eMonsterType == MonsterType::GroundUp) {
-    SetState(CharacterState::SHOWCEREMONY);
-    const float x = static_cast<float>(engine::Random::Range(ShowMin, ShowMax));
-    scaleY = self.localScale().y;
-    util.setPosition(&self, {x, LaneDesignY(CreateGround), self.localPosition().z});
-    const engine::Vec3 scale = self.localScale();
-    util.setScale(&self, {scale.x, 0.f, scale.z});
-  } else if (m_eMonsterType == MonsterType::SkyDown) {
-    SetState(CharacterState::SHOWCEREMONY);
-    const float x = static_cast<float>(engine::Random::Range(ShowMin, ShowMax));
-    util.setPosition(&self, {x, kSkyDownDesignY, self.localPosition().z});
-  }
+  if (const auto place = HooksOf(m_eMonsterType).place) (this->*place)(util);
+  const size_t lane = static_cast<size_t>(CreateGround - 1);
   dm->MonsterZlayer[lane] += kLaneDepthStep;
 
   if (data::IHero* hero = Hero(); hero && hero->Stat().CharacterState() == CharacterState::DIE) MonsterStop();
+}
+
+void MonsterObject::WalkIn(const Util& util) {
+  engine::GameObject& self = *gameObject();
+  if (const DataManager* dm = DM(); dm && ShowMin == 0) {
+    util.setPosition(
+        &self, {kSpawnDesignX, LaneDesignY(CreateGround), dm->MonsterZlayer[static_cast<size_t>(CreateGround - 1)]});
+  }
+  const float factor = LaneScaleFactor(CreateGround);
+  const engine::Vec3 scale = self.localScale();
+  self.SetLocalScale({scale.x * factor, scale.y * factor, scale.z});
+}
+
+void MonsterObject::RiseFromGround(const Util& util) {
+  engine::GameObject& self = *gameObject();
+  SetState(CharacterState::SHOWCEREMONY);
+  const float x = static_cast<float>(engine::Random::Range(ShowMin, ShowMax));
+  scaleY = self.localScale().y;
+  util.setPosition(&self, {x, LaneDesignY(CreateGround), self.localPosition().z});
+  const engine::Vec3 scale = self.localScale();
+  util.setScale(&self, {scale.x, 0.f, scale.z});
+}
+
+void MonsterObject::DropFromSky(const Util& util) {
+  engine::GameObject& self = *gameObject();
+  SetState(CharacterState::SHOWCEREMONY);
+  const float x = static_cast<float>(engine::Random::Range(ShowMin, ShowMax));
+  util.setPosition(&self, {x, kSkyDownDesignY, self.localPosition().z});
 }

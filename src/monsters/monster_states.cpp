@@ -16,7 +16,6 @@
 
 using DefineEnum::CharacterState;
 using DefineEnum::GameMode;
-using DefineEnum::MonsterType;
 using DefineEnum::SkillType;
 
 namespace {
@@ -150,19 +149,23 @@ engine::Routine MonsterObject::MoreMove() {
   const float stopLine = StopLine(CreateGround);
   while (gameObject()->localPosition().x > stopLine) co_await engine::NextFrame();
 
-  if (m_eMonsterType == MonsterType::Escape && engine::Random::Range(0, 100) < CommonHeader::MonsterEscapePercent) {
-    engine::GameObject& self = *gameObject();
-    engine::Vec3 at = self.localPosition();
-    at.x = Util::UserToWorldPosition({kEscapeDesignX, 0.f, 0.f}).x;
-    self.SetLocalPosition(at);
-    if (DataManager* dm = DM()) {
-      const data::IMonster* me = this;
-      std::erase_if(dm->MonsterAttackList, [me](const auto& entry) { return entry.lock().get() == me; });
-    }
-    m_bTrigger = false;
-    co_return;
-  }
+  if (const auto atStopLine = HooksOf(m_eMonsterType).atStopLine; atStopLine && (this->*atStopLine)()) co_return;
   if (!HeroDown(Hero()) && !combat::Dying(State())) SetState(CharacterState::ATTACK);
+}
+
+// Now and then it runs back to the far side instead of fighting, out of the attack list.
+bool MonsterObject::Escape() {
+  if (engine::Random::Range(0, 100) >= CommonHeader::MonsterEscapePercent) return false;
+  engine::GameObject& self = *gameObject();
+  engine::Vec3 at = self.localPosition();
+  at.x = Util::UserToWorldPosition({kEscapeDesignX, 0.f, 0.f}).x;
+  self.SetLocalPosition(at);
+  if (DataManager* dm = DM()) {
+    const data::IMonster* me = this;
+    std::erase_if(dm->MonsterAttackList, [me](const auto& entry) { return entry.lock().get() == me; });
+  }
+  m_bTrigger = false;
+  return true;
 }
 
 void MonsterObject::CompleteListener(const engine::TrackEntry& entry) {

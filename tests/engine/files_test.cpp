@@ -92,6 +92,27 @@ TEST_F(FilesTest, DataRootHoldsTheThreeFolders) {
   Files::SetDataRoot("");
 }
 
+// The folders are made once; one removed behind the game's back comes again with the next
+// write into it, while a write into a folder the game never made still fails.
+TEST_F(FilesTest, AFolderRemovedWhileRunningIsMadeAgainByTheNextWrite) {
+  Files::SetDataRoot(dir.string());
+  const std::string save = engine::JoinPath(Files::PersistentDataPath(), "save");
+  ASSERT_TRUE(Files::WriteAll(save, B("one")));
+  std::filesystem::remove_all(dir / "persistent");
+
+  EXPECT_EQ(Files::PersistentDataPath(), (dir / "persistent").string());
+  std::string error;
+  EXPECT_TRUE(Files::ReplaceKeepingPrevious(save, B("two"), save + ".old", &error)) << error;
+  EXPECT_EQ(Read("persistent/save"), "two");
+  std::filesystem::remove_all(dir / "persistent");
+  EXPECT_TRUE(Files::WriteAtomic(save, B("three"), &error)) << error;
+  EXPECT_EQ(Read("persistent/save"), "three");
+
+  EXPECT_FALSE(Files::WriteAll(P("never-made/file"), B("x")));
+  EXPECT_FALSE(std::filesystem::exists(dir / "never-made"));
+  Files::SetDataRoot("");
+}
+
 // Without a data root the folders sit in the XDG locations under the name the program gave
 // the engine; a saved game is found only while that name stays the same.
 TEST_F(FilesTest, WithoutARootTheFoldersTakeTheProgramsName) {

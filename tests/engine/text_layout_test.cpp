@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/text_markup.h"
 #include "engine/render/utf8.h"
 
 namespace {
@@ -61,6 +62,41 @@ TEST(TextLayout, WrapsWhereTheBoxEnds) {
     EXPECT_EQ(Lines(engine::LayoutText(Label(c.text, true), {c.width, 100}, m)), c.lines) << c.text;
   EXPECT_EQ(Lines(engine::LayoutText(Label("one two three\nfour", false), {20, 100}, m)),
             (std::vector<std::string>{"one two three", "four"}));
+}
+
+// A label breaks its text itself and draws it unwrapped; a wrapped draw command breaks in
+// the painter. Both go through one line breaker, so they break in the same places.
+TEST(TextLayout, LabelsAndWrappedDrawingBreakAlike) {
+  FixedMeasurer m;
+  const engine::LineBreaker breaker(m, "", 20);
+  struct Case {
+    std::string text;
+    float width;
+    std::vector<std::string> lines;  // as a label keeps them, codes and all
+  };
+  const Case cases[] = {
+      {"one two three", 80, {"one two", "three"}},
+      {"[ff0000]one two[-] three", 80, {"[ff0000]one two[-]", "three"}},
+      {"  indented words", 80, {"indented", "words"}},  // a wrapped line starts with no spaces
+      {"tab\tand\u3000wide", 50, {"tab", "and", "wide"}},  // a tab and the wide space are spaces
+      {"abcdefghij", 35, {"abc", "def", "ghi", "j"}},
+      {"日本語の文章", 30, {"日本語", "の文章"}},
+      {"한국어 문장입니다", 60, {"한국어", "문장입니다"}},
+      {"𠀀𠀁𠀂", 20, {"𠀀𠀁", "𠀂"}},  // beyond the first plane too
+      {"a\n\nb", 80, {"a", "", "b"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(breaker.Wrap(c.text, c.width).lines, c.lines) << c.text;
+    std::vector<std::string> drawn = Lines(engine::LayoutText(Label(c.text, true), {c.width, 100}, m));
+    std::vector<std::string> labelled;
+    for (const auto& line : c.lines) labelled.push_back(engine::StripMarkup(line));
+    for (auto& line : drawn)  // drawing lets the spaces at a line's end hang
+      for (const std::string space : {" ", "\t", "\u3000"})
+        if (line.size() >= space.size() && line.ends_with(space)) line.erase(line.size() - space.size());
+    EXPECT_EQ(drawn, labelled) << c.text;
+  }
+  EXPECT_EQ(breaker.Truncate("[ff0000]abcdef", 35), "[ff0000]abc");
+  EXPECT_EQ(breaker.Width("[ff0000]abc[-] "), 40);
 }
 
 TEST(TextLayout, AlignsLinesAndKeepsCodeColours) {

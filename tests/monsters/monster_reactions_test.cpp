@@ -110,6 +110,30 @@ TEST_F(ReactionTest, AngryBlowComesOnce) {
   EXPECT_TRUE(m->isAngryAttack);
 }
 
+// At its stop line an Escape monster runs back to design x 700 on a roll under 40 and leaves
+// the fight (out of the attack list, its contact undone); otherwise it attacks.
+TEST_F(ReactionTest, AnEscaperRunsBackFromTheHeroOnItsRoll) {
+  for (const auto& [roll, escapes] : {std::pair{39, true}, std::pair{40, false}}) {
+    SCOPED_TRACE(roll);
+    MonsterObject* m = Target(MonsterType::Escape);
+    realHero->Stat().SetCharacterState(CharacterState::ATTACK);
+    PutAtHero(m);
+    Script({roll});
+    m->OnTriggerEnter2D(realHero->gameObject());
+    Frames(1);
+    engine::Random::Instance().ClearScript();
+    const bool listed = std::any_of(dm->MonsterAttackList.begin(), dm->MonsterAttackList.end(),
+                                    [&](const auto& e) { return e.lock().get() == static_cast<data::IMonster*>(m); });
+    EXPECT_EQ(listed, !escapes);
+    EXPECT_EQ(m->isTrigger(), !escapes);
+    EXPECT_NEAR(m->gameObject()->localPosition().x, escapes ? X(700.f) : X(290.f), 1e-4f);
+    EXPECT_EQ(m->Stat().CharacterState() == CharacterState::ATTACK, !escapes);
+    m->DeleteObject();
+    dm->MonsterAttackList.clear();
+    Frames(1);
+  }
+}
+
 TEST_F(ReactionTest, StunAndPoisonOnALandedBlow) {
   {
     MonsterObject* m = Target(MonsterType::Stun);

@@ -1,14 +1,11 @@
 #include "data/tables/table_schema.h"
 
 #include "data/tables/table_columns.h"
+#include "data/tables/text_table.h"
 
 namespace data {
 
 namespace {
-
-constexpr ColumnType I = ColumnType::Int;
-constexpr ColumnType F = ColumnType::Frac;
-constexpr ColumnType S = ColumnType::Str;
 
 using Columns = std::vector<ColumnDef>;
 
@@ -39,17 +36,7 @@ std::vector<TableSchema> BuildSchemas() {
   s.push_back(Make("SpecialMission", ColumnsOf<DefineStruct::SpecialMissionInfo>(), "Missions"));
   s.push_back(Make("WorldBossMonster", ColumnsOf<DefineStruct::WorldBossMonsterInfo>()));
   s.push_back(Make("Fairy_Upgrade", ColumnsOf<DefineStruct::FairyLevelData>()));
-  // The seven texts in file order: Korean, English, Spanish, Japanese, French,
-  // Simplified Chinese, Traditional Chinese.
-  s.push_back(Make("Text", {{"Unused", I},
-                            {"Key", S},
-                            {"Korean", S},
-                            {"English", S},
-                            {"Spanish", S},
-                            {"Japanese", S},
-                            {"French", S},
-                            {"SimplifiedChinese", S},
-                            {"TraditionalChinese", S}}));
+  s.push_back(Make("Text", ColumnsOf<TextRow>()));
   return s;
 }
 

@@ -26,16 +26,15 @@ TableLoadResult FillTextTable(const std::optional<RawTable>& raw, TableLoadResul
   TextTable fresh;
   for (size_t r = 0; r < raw->rows.size(); ++r) {
     RowCursor c(schema, raw->rows[r]);
-    c.Skip();  // the leading number of an entry has no meaning
-    const std::string key = c.Str();
-    bool repeated = false;
-    for (DefineEnum::OrvCountryCode code : TextTable::kFileOrder)
-      repeated = !fresh.AddText(code, key, c.Str()) || repeated;
+    const TextRow row = ReadColumns<TextRow>(c);
     if (!c.Complete()) {
       result.Add(schema.resource, "entry " + std::to_string(r) + " does not match the reader's columns");
       return result;
     }
-    if (repeated) ReportRow(kTextTable, r, "key '" + key + "' occurs more than once", result);
+    bool repeated = false;
+    for (size_t i = 0; i < TextTable::kLanguageCount; ++i)
+      repeated = !fresh.AddText(TextTable::kFileOrder[i], row.Key, row.Texts[i]) || repeated;
+    if (repeated) ReportRow(kTextTable, r, "key '" + row.Key + "' occurs more than once", result);
   }
   table = std::move(fresh);
   return result;

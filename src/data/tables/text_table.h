@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "data/define_enum.h"
+#include "data/tables/table_columns.h"
 #include "data/tables/table_load_result.h"
 
 namespace data {
@@ -35,6 +36,23 @@ struct TextTable {
   const std::string& GetText(DefineEnum::OrvCountryCode code, const std::string& key) const;
   bool Empty() const;
 };
+
+// One entry of "Data/Text": a number without meaning, the key, and its texts in the
+// languages' file order.
+struct TextRow {
+  UnusedColumn Unused;
+  std::string Key;
+  std::array<std::string, TextTable::kLanguageCount> Texts;
+};
+
+template <class V>
+void VisitColumns(TextRow& r, V&& v) {
+  static constexpr std::array<const char*, TextTable::kLanguageCount> kLanguageColumns = {
+      "Korean", "English", "Spanish", "Japanese", "French", "SimplifiedChinese", "TraditionalChinese"};
+  v("Unused", r.Unused);
+  v("Key", r.Key);
+  for (size_t i = 0; i < TextTable::kLanguageCount; ++i) v(kLanguageColumns[i], r.Texts[i]);
+}
 
 // Reads "Data/Text" into the table: on success the old texts are replaced by the file's;
 // a damaged file, or one with fewer than minimumEntries entries (a game needs at least the

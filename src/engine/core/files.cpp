@@ -4,10 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
+#include <vector>
 
 #include "engine/core/application.h"
 
@@ -33,19 +36,44 @@ std::string Xdg(const char* var, const char* fallback) {
   if (v && *v == '/') return v;
   return Home() + "/" + fallback;
 }
+// The folders made (or found) since the data root was last set. Asking the file system
+// again on every call would cost a status call per save; a folder removed behind the
+// game's back is made again by the write that misses it (see OpenForWrite).
+std::mutex g_ensuredMutex;
+std::vector<std::string> g_ensured;  // a handful at most
+
 std::string Ensure(const std::string& dir) {
+  const std::lock_guard lock(g_ensuredMutex);
+  if (std::find(g_ensured.begin(), g_ensured.end(), dir) != g_ensured.end()) return dir;
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
+  if (!ec) g_ensured.push_back(dir);
   return dir;
 }
+
+// True when dir was taken as made and is so no more: it is forgotten, to be made again.
+bool ForgetEnsured(const std::string& dir) {
+  const std::lock_guard lock(g_ensuredMutex);
+  return std::erase(g_ensured, dir) > 0;
+}
+
 std::string DirOf(const std::string& path) {
   const auto slash = path.find_last_of('/');
   return slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
 }
 
+int OpenForWrite(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd >= 0 || errno != ENOENT) return fd;
+  const std::string dir = DirOf(path);
+  if (!ForgetEnsured(dir)) return fd;
+  Ensure(dir);
+  return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+}
+
 bool WriteFd(const std::string& path, const std::vector<uint8_t>& bytes, bool sync, std::string* error) {
   if (Injected(Files::Step::WriteTemp)) return Fail(error, "write failed (injected): " + path);
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const int fd = OpenForWrite(path);
   if (fd < 0) return Fail(error, "cannot open " + path + ": " + std::strerror(errno));
   size_t done = 0;
   while (done < bytes.size()) {
@@ -111,7 +139,11 @@ std::string JoinPath(const std::string& a, const std::string& b) {
   return a + "/" + b;
 }
 
-void Files::SetDataRoot(const std::string& root) { g_root = root; }
+void Files::SetDataRoot(const std::string& root) {
+  g_root = root;
+  const std::lock_guard lock(g_ensuredMutex);
+  g_ensured.clear();
+}
 
 std::string Files::PersistentDataPath() {
   return Ensure(g_root.empty() ? Xdg("XDG_DATA_HOME", ".local/share") + "/" + Application::FolderName()

@@ -47,7 +47,11 @@ void CollisionFilter::Forget(ColliderRecord& rec) {
 }
 
 bool CollisionFilter::MayTouch(const ColliderRecord& a, const ColliderRecord& b) const {
-  if (LayerIgnored(a.body->object->layer(), b.body->object->layer())) return false;
+  return MayTouch(a.body->object->layer(), b.body->object->layer(), a, b);
+}
+
+bool CollisionFilter::MayTouch(int layerA, int layerB, const ColliderRecord& a, const ColliderRecord& b) const {
+  if (LayerIgnored(layerA, layerB)) return false;
   return a.ignoring.empty() || !PairIgnored(a, b);
 }
 

@@ -26,6 +26,8 @@ class CollisionFilter : public b2ContactFilter {
   static void Forget(ColliderRecord& rec);
 
   bool MayTouch(const ColliderRecord& a, const ColliderRecord& b) const;
+  // The same, with the layers of their objects already at hand.
+  bool MayTouch(int layerA, int layerB, const ColliderRecord& a, const ColliderRecord& b) const;
 
   // Solid pairs only; trigger overlaps are found by TriggerTracker, whatever the body types.
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;

@@ -89,10 +89,12 @@ void PhysicsScene::BuildFixture(ColliderRecord& rec) {
   def.isSensor = c.isTrigger();
   def.userData.pointer = reinterpret_cast<uintptr_t>(&rec);
   rec.fixture = rec.body->body->CreateFixture(&def);
+  m_triggers.Add(rec);
 }
 
 void PhysicsScene::DropFixture(ColliderRecord& rec) {
   if (!rec.fixture) return;
+  m_triggers.Remove(rec);
   rec.body->body->DestroyFixture(rec.fixture);
   rec.fixture = nullptr;
 }
@@ -274,7 +276,7 @@ void PhysicsScene::Step(float dt, std::vector<TriggerEnter>& entered) {
   m_world.Step(dt, kVelocityIterations, kPositionIterations);
   for (b2Body* b = m_world.GetBodyList(); b; b = b->GetNext())
     if (b->GetType() != b2_staticBody) PushToObject(*RecordOf(b));
-  m_triggers.Update(m_world, m_filter, entered);
+  m_triggers.Update(m_filter, entered);
 }
 
 }  // namespace engine::physics_detail

@@ -3,14 +3,25 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/engine.h"
 #include "engine/core/saturate.h"
-#include "engine/ui/text_layout.h"
+#include "engine/render/renderer.h"
+#include "engine/render/text_layout.h"
 
 namespace engine::ui {
 
 namespace {
 // How far the shadow sits below and right of the text, in the label's units.
 constexpr float kShadowOffset = 3.f;
+
+// The measurer of the running backend, else fixed approximate metrics.
+TextMeasurer& CurrentMeasurer() {
+  if (RenderModule* r = RenderModule::Current()) return r->measurer();
+  if (Engine* e = Engine::Current())
+    if (TextMeasurer* m = e->backend().textMeasurer()) return *m;
+  static ApproxTextMeasurer approx;
+  return approx;
+}
 
 int CeilInt(float v) { return SaturateCast<int>(std::ceil(v - 1e-3f)); }
 
@@ -80,7 +91,7 @@ void Label::Refresh() {
   TextMeasurer& m = CurrentMeasurer();
   const float w = static_cast<float>(m_width), h = static_cast<float>(m_height);
   auto layout = [&](int size) {
-    TextLayout l(m, m_font, size);
+    LineBreaker l(m, m_font, size);
     TextLines lines = (m_multiLine && m_overflow != Overflow::ResizeFreely) ? l.Wrap(m_text, w) : l.Split(m_text);
     if (!m_multiLine && lines.lines.size() > 1) {
       // A single-line label shows its text on one line.
@@ -110,7 +121,7 @@ void Label::Refresh() {
       size_t fit = static_cast<size_t>(std::max(0.0f, std::floor((h + m_spacingY + 1e-3f) / (size + m_spacingY))));
       if (m_maxLineCount > 0) fit = std::min(fit, static_cast<size_t>(m_maxLineCount));
       limitLines(lines, fit);
-      TextLayout l(m, m_font, size);
+      LineBreaker l(m, m_font, size);
       for (auto& line : lines.lines) line = l.Truncate(line, w);
       break;
     }
@@ -124,7 +135,7 @@ void Label::Refresh() {
       break;
   }
 
-  TextLayout l(m, m_font, size);
+  LineBreaker l(m, m_font, size);
   m_processed.clear();
   float maxWidth = 0;
   for (size_t i = 0; i < lines.lines.size(); ++i) {
