@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/advertising.h"
+#include "app/offer_wall.h"
 #include "app/online_service.h"
 #include "app/text_keys_used.h"
 #include "app/title_services.h"
@@ -16,8 +17,8 @@ namespace app {
 void RegisterScenes() {
   scenes::RegisterLogoScene();
   scenes::RegisterTitleScene(MakeTitleServices);
-  // The battle's services that have not landed are recording stand-ins; advertising and the
-  // online game service run over the local stand-ins of their services.
+  // The battle's services that have not landed are recording stand-ins; advertising, the online
+  // game service and the offer wall run over the local stand-ins of their services.
   // A text table needs at least as many entries as the keys the code asks for.
   battle::RegisterMainScene([] {
     battle::BattleServices services =
@@ -26,6 +27,7 @@ void RegisterScenes() {
     services.ads = StartAdvertising();
     StartOnlineService();
     services.social = MakeBattleSocial();
+    services.offerwall = MakeBattleOfferwall();
     return services;
   });
 }

@@ -20,6 +20,7 @@ struct ServiceSettings {
   std::string RewardAdKey;
   std::string VideoAdsGameId;
   std::string OfferwallKey;
+  std::string OfferwallAppName = "quillbarrow";
   std::vector<std::string> NtpServers = DefaultNtpServers();
 };
 
@@ -98,6 +99,7 @@ const std::string& CommonHeader::BannerAdKey() { return Settings().BannerAdKey; 
 const std::string& CommonHeader::RewardAdKey() { return Settings().RewardAdKey; }
 const std::string& CommonHeader::VideoAdsGameId() { return Settings().VideoAdsGameId; }
 const std::string& CommonHeader::OfferwallKey() { return Settings().OfferwallKey; }
+const std::string& CommonHeader::OfferwallAppName() { return Settings().OfferwallAppName; }
 const std::vector<std::string>& CommonHeader::NtpServers() { return Settings().NtpServers; }
 
 std::vector<std::string> CommonHeader::ApplySettings(const SettingLookup& lookup) {
@@ -117,7 +119,8 @@ std::vector<std::string> CommonHeader::ApplySettings(const SettingLookup& lookup
   const std::pair<const char*, std::string*> identifiers[] = {
       {"ads.app_id", &s.MobileAdsInitKey},      {"ads.interstitial_id", &s.InterstitialAdKey},
       {"ads.banner_id", &s.BannerAdKey},        {"ads.reward_id", &s.RewardAdKey},
-      {"ads.video_game_id", &s.VideoAdsGameId}, {"offerwall.key", &s.OfferwallKey}};
+      {"ads.video_game_id", &s.VideoAdsGameId}, {"offerwall.key", &s.OfferwallKey},
+      {"offerwall.app", &s.OfferwallAppName}};
   for (const auto& [key, target] : identifiers) {
     if (auto v = lookup(key)) {
       if (IsValidIdentifier(*v)) *target = std::move(*v);

@@ -192,6 +192,8 @@ class CommonHeader {
   //   "ads.reward_id"        RewardAdKey (rewarded-video unit)
   //   "ads.video_game_id"    VideoAdsGameId
   //   "offerwall.key"        OfferwallKey
+  //   "offerwall.app"        OfferwallAppName, the "app" of the offer wall's reward request
+  //                          (default "quillbarrow")
   //   "ntp.servers"          NtpServers: comma-separated host names, tried in order
   // Identifiers default to empty (service off) and must be printable ASCII without spaces.
   static const std::string& commonURL();
@@ -202,6 +204,7 @@ class CommonHeader {
   static const std::string& RewardAdKey();
   static const std::string& VideoAdsGameId();
   static const std::string& OfferwallKey();
+  static const std::string& OfferwallAppName();
   static const std::vector<std::string>& NtpServers();
 
   using SettingLookup = std::function<std::optional<std::string>(std::string_view key)>;

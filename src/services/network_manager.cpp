@@ -74,6 +74,21 @@ void NetworkManager::Web_DirectRequest(const std::string& URL) {
                  "SendDirectPacket");
 }
 
+void NetworkManager::Web_Post(const std::string& URL, std::string body, const std::string& contentType,
+                              std::function<void(const HttpOutcome*)> finish) {
+  if (m_Reachability && !m_Reachability->IsReachable()) {
+    finish(nullptr);
+    return;
+  }
+  const HttpTransfers::Id id = m_Transfers.StartPost(URL, std::move(body), contentType);
+  if (id == 0) {
+    engine::log::Error("NetworkManager: the POST could not be started");
+    finish(nullptr);
+    return;
+  }
+  StartCoroutine(AwaitTransfer(id, std::move(finish)), "SendPost");
+}
+
 engine::Routine NetworkManager::AwaitTransfer(HttpTransfers::Id id, std::function<void(const HttpOutcome*)> finish) {
   const double start = m_Clock->Seconds();
   while (true) {

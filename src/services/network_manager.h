@@ -46,6 +46,10 @@ class NetworkManager : public engine::Component {
   void Web_Request(std::shared_ptr<NetworkBase> requestPacket, bool isForced);
   // Fires one GET; a failure is only logged.
   void Web_DirectRequest(const std::string& URL);
+  // POSTs body to a full address with its own content type; finish gets the outcome once,
+  // or null when there is no network, the transfer cannot start or 5 s passed.
+  void Web_Post(const std::string& URL, std::string body, const std::string& contentType,
+                std::function<void(const HttpOutcome*)> finish);
 
   // Base address of the web API with its trailing "/", or empty.
   std::string DefaultURL;

@@ -1,0 +1,12 @@
+#pragma once
+// The battle's offer-wall port: each battle start runs OrvOfferwall::Init over the local
+// stand-in of the offer-wall service.
+#include <memory>
+
+#include "battle/ports/controller_services.h"
+
+namespace app {
+
+std::shared_ptr<battle::IOfferwall> MakeBattleOfferwall();
+
+}  // namespace app
