@@ -1,6 +1,6 @@
 #pragma once
 // Brings up the advertising manager once, on its own persistent object, over the local
-// stand-ins of the two advertising services.
+// stand-ins of the two advertising services (in the window, with their screen).
 #include <memory>
 
 #include "data/ports/platform_services.h"

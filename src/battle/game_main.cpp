@@ -79,6 +79,8 @@ void GameMain::Awake() {
   if (auto player = std::dynamic_pointer_cast<data::ISoundPlayer>(services.sounds)) DM->BattlePorts.sound = player;
   if (DM->ProgressPorts.texts.expired()) DM->ProgressPorts.texts = services.progressTexts;
   if (DM->ProgressPorts.popups.expired()) DM->ProgressPorts.popups = services.rewardPopups;
+  // The treasure popup's rewarded video.
+  if (DM->PlatformPorts.ads.expired()) DM->PlatformPorts.ads = services.ads;
 
   for (int i = 0; i < kNewButtonCount; ++i)
     DM->NewButtonObject[static_cast<size_t>(i)] = refs.NewButton[static_cast<size_t>(i)];

@@ -312,8 +312,6 @@ class GameMain : public engine::Component,
   size_t m_nFirstOpenRow = 0;
   // Waves lost in this scene (the ones not saved by a revival).
   int32_t m_nLostWaves = 0;
-  // Treasure chests the spawner asked for in this scene.
-  int32_t m_nTreasureRequests = 0;
   // 1 once the tab panels have been prepared.
   int32_t InitTickCount = 0;
   // The scrolling background of the battle world.

@@ -40,6 +40,9 @@ namespace battle {
 
 namespace {
 
+// Design y 1030 for the chest's flight.
+constexpr float kTreasureLayerY = 1030.f - 640.f - 512.f;
+
 using engine::GameObject;
 using engine::Vec3;
 using engine::ui::Button;
@@ -297,10 +300,8 @@ void BuildWaveLocks(GameObject* hud, MainSceneRefs& refs) {
     Vec3 at = place.at;
     if (place.tab >= 0 && static_cast<size_t>(place.tab) < refs.TabObjects.size())
       parent = refs.TabObjects[static_cast<size_t>(place.tab)].get();
-    else if (place.button)
-      parent = hud->FindChild(place.button);
-    else if (k == 11)
-      at = Ui(640, 1090);
+    else if (place.button) parent = hud->FindChild(place.button);
+    else if (k == 11) at = Ui(640, 1090);
     if (!parent) parent = locks;
     const std::string name = "WaveLimitLock" + std::to_string(k);
     GameObject* lock = place.picture ? AddSprite(parent, name.c_str(), at, 40, 40, "ui_lock", 8, k != 0)->gameObject()
@@ -403,7 +404,9 @@ GameMain* BuildMainScene(BattleServices services) {
   scene::BuildBossDisplay(root, hud, refs, handle);
   if (engine::Config::GetNumber("developer.enabled", 0) == 1) scene::BuildDeveloperButtons(hud, refs, handle);
   // The treasure chest's layer: interface units, over the display so that the chest takes its tap.
-  GameObject* touch = Node(root, "GameTouchParent");
+  // Its origin sits so that the chest's flight line (local y 512) runs over the battlefield,
+  // under the counters and above the fighters.
+  GameObject* touch = Node(root, "GameTouchParent", {0, kTreasureLayerY, 0});
   AddPanel(touch, 3);
   refs.GameTouchParent = engine::MakeHandle(touch);
   // Floating numbers and pick-up icons, over the display, at interface positions.

@@ -80,6 +80,14 @@ class BattleTest : public qbtest::EngineTest {
     std::string why;
     ASSERT_TRUE(ui.Click("UIRoot/Hud/NextWavePanel/AutoButton2", &why)) << why;
   }
+  // Taps an interface object by its path; false (and a failure) when it cannot be tapped.
+  bool Press(const std::string& path) {
+    engine::ui::UiTestDriver ui(*eng);
+    std::string why;
+    const bool pressed = ui.Click(path, &why);
+    EXPECT_TRUE(pressed) << path << ": " << why;
+    return pressed;
+  }
   // From the scene start: the wave to play and the highest wave, then the start button.
   void StartAtWave(int32_t wave, int32_t highest) {
     dm->m_nNowWave = wave;

@@ -16,13 +16,6 @@ using DefineEnum::TutorialType;
 
 class HudTabsTest : public BattleTest {
  protected:
-  bool Press(const std::string& path) {
-    engine::ui::UiTestDriver ui(*eng);
-    std::string why;
-    const bool pressed = ui.Click(path, &why);
-    EXPECT_TRUE(pressed) << path << ": " << why;
-    return pressed;
-  }
   bool Hidden() const { return dm->m_bHideFlag; }
 };
 

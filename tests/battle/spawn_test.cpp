@@ -117,7 +117,7 @@ TEST_F(BattleTest, NoChestBeforeTheThirdWave) {
         return dm->m_nMonsterCreatedIndex >= 3;
       },
       60 * 20));
-  EXPECT_EQ(gm->m_nTreasureRequests, 0);
+  EXPECT_FALSE(gm->TreasureBackupObject);
 }
 
 }  // namespace

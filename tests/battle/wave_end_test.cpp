@@ -80,7 +80,7 @@ TEST_F(BattleTest, ALossAtTwentyOffersRevivalForNineSecondsThenCountsDownToNinet
         return dm->m_nMonsterCreatedIndex >= 3;
       },
       60 * 20));
-  EXPECT_EQ(gm->m_nTreasureRequests, 1) << "after a loss the third monster brings a chest";
+  EXPECT_TRUE(gm->TreasureBackupObject) << "after a loss the third monster brings a chest";
 }
 
 TEST_F(BattleTest, ALossAtTheStartOfATenWaveGroupReplaysThatWave) {

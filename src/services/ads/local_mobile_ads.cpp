@@ -34,16 +34,25 @@ void LocalMobileAds::ShowRewardedVideo() {
   calls.push_back("ShowRewardedVideo");
   if (!m_rewarded.loaded) return;
   m_rewarded.loaded = false;
-  const LocalView view = TakeNext(script.views, LocalView::WatchedToEnd);
   Report(m_rewarded, AdEvent::Opening);
   Report(m_rewarded, AdEvent::Started);
   PauseApplication(true);
-  if (view == LocalView::NeverEnds) return;
-  m_timeline.After(script.viewSeconds, [this, view] {
+  auto end = [this](LocalView view) {
     PauseApplication(false);
     if (view == LocalView::WatchedToEnd) Report(m_rewarded, AdEvent::Rewarded);
     Report(m_rewarded, AdEvent::Closed);
-  });
+  };
+  if (screen) {
+    // The answer goes through the main loop, as the service's own events do.
+    screen->ShowFullScreen("Rewarded video", [this, end](LocalAdChoice choice) {
+      const LocalView view = choice == LocalAdChoice::WatchToEnd ? LocalView::WatchedToEnd : LocalView::ClosedEarly;
+      m_timeline.After(0, [end, view] { end(view); });
+    });
+    return;
+  }
+  const LocalView view = TakeNext(script.views, LocalView::WatchedToEnd);
+  if (view == LocalView::NeverEnds) return;
+  m_timeline.After(script.viewSeconds, [end, view] { end(view); });
 }
 
 void LocalMobileAds::LoadInterstitial(const std::string& unitId) {
@@ -57,10 +66,15 @@ void LocalMobileAds::ShowInterstitial() {
   m_interstitial.loaded = false;
   Report(m_interstitial, AdEvent::Opening);
   PauseApplication(true);
-  m_timeline.After(script.viewSeconds, [this] {
+  auto end = [this] {
     PauseApplication(false);
     Report(m_interstitial, AdEvent::Closed);
-  });
+  };
+  if (screen) {
+    screen->ShowFullScreen("Interstitial", [this, end](LocalAdChoice) { m_timeline.After(0, end); });
+    return;
+  }
+  m_timeline.After(script.viewSeconds, end);
 }
 
 void LocalMobileAds::LoadBanner(const std::string& unitId, int width, int height) {
@@ -75,11 +89,13 @@ void LocalMobileAds::LoadBanner(const std::string& unitId, int width, int height
 void LocalMobileAds::ShowBanner() {
   calls.push_back("ShowBanner");
   m_bannerShown = true;
+  if (screen) screen->SetBanner(true);
 }
 
 void LocalMobileAds::HideBanner() {
   calls.push_back("HideBanner");
   m_bannerShown = false;
+  if (screen) screen->SetBanner(false);
 }
 
 }  // namespace OrvAds

@@ -2,12 +2,15 @@
 // A local stand-in for the mobile advertising service: loads answer after a delay of real
 // time, each show plays out as its script says, and every call is recorded. Tests script
 // it; the game runs it with its defaults (everything loads, every video is watched to the
-// end).
+// end). In the window a screen is set: each full-screen show waits for the player's choice
+// there and the banner is drawn as a strip.
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "services/ads/ad_services.h"
+#include "services/ads/local_ad_screen.h"
 #include "services/ads/local_timeline.h"
 
 namespace OrvAds {
@@ -51,6 +54,8 @@ class LocalMobileAds : public IMobileAds {
   bool BannerShown() const { return m_bannerShown; }
 
   LocalMobileAdsScript script;
+  // Where shows and the banner appear; null: the script decides (headless).
+  std::shared_ptr<ILocalAdScreen> screen;
   LocalTimeline& timeline() { return m_timeline; }
   std::vector<std::string> calls;
 

@@ -1,12 +1,14 @@
 #pragma once
 // A local stand-in for the video-advertising service: ready at once unless scripted
 // otherwise, each show ends after a delay of real time as its script says, and every call
-// is recorded.
+// is recorded. In the window a screen is set: each show waits for the player's choice there.
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "services/ads/ad_services.h"
+#include "services/ads/local_ad_screen.h"
 #include "services/ads/local_timeline.h"
 
 namespace OrvAds {
@@ -28,6 +30,8 @@ class LocalVideoAds : public IVideoAds {
   void DispatchEvents() override { m_timeline.Dispatch(); }
 
   LocalVideoAdsScript script;
+  // Where shows appear; null: the script decides (headless).
+  std::shared_ptr<ILocalAdScreen> screen;
   LocalTimeline& timeline() { return m_timeline; }
   std::vector<std::string> calls;
 
