@@ -9,6 +9,7 @@
 #include "app/title_services.h"
 #include "battle/main_scene.h"
 #include "battle/ports/framework_services.h"
+#include "data/data_manager.h"
 #include "monsters/effects/battle_effects.h"
 #include "scenes/start_scenes.h"
 
@@ -25,6 +26,11 @@ void RegisterScenes() {
         battle::MakeGameServices(std::make_shared<battle::ServiceLog>(), kTextKeysUsedByCode);
     services.effects = effects::MakeBattleEffects();
     services.ads = StartAdvertising();
+    // The popups reach advertising and the offer wall through the game-state object.
+    if (DataManager* dm = DataManager::instance()) {
+      dm->PlatformPorts.ads = services.ads;
+      dm->PlatformPorts.offerwallWindow = OfferwallWindow();
+    }
     StartOnlineService();
     services.social = MakeBattleSocial();
     services.offerwall = MakeBattleOfferwall();

@@ -301,6 +301,9 @@ void GameMain::ShowStartPanel() {
 }
 
 void GameMain::SetFactoryDay() {
+  // An unsynchronised clock reads year 1: any saved day differs from it, so a start after a
+  // synchronised one would hand out ten claims again. The day waits for a real time.
+  if (!DataManager::NetworkClock().IsLoaded()) return;
   const OrvModel::DateTime now = DataManager::NetworkClock().CurrentTime();
   const int64_t today = now.Ticks - now.Ticks % kTicksPerDay;
   if (DM->FreeHeartFactoryDate.Ticks - DM->FreeHeartFactoryDate.Ticks % kTicksPerDay == today) return;

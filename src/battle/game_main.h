@@ -149,6 +149,10 @@ class GameMain : public engine::Component,
   void AutoAchievementButtonClick();
   void SkillTimeReset();
 
+  // The free magic-stone factory's day: on a network date other than the saved one, ten
+  // claims and a first wait of 60 s from today's midnight; nothing on an unsynchronised clock.
+  void SetFactoryDay();
+
   // ---- Treasure chest (game_main_treasure.cpp) ----
   void CreateTreasureBox();
 
@@ -254,6 +258,7 @@ class GameMain : public engine::Component,
   void ShowBuffAddPopup(DefineEnum::StoreBuffType type, int32_t depth, std::string_view text) override;
   void HideBuffAddPopup(DefineEnum::StoreBuffType type) override;
   void PlayRewardNextProcess() override;
+  void HideComebackGoldButton() override;
   void GotoAchievement() override;
   void StartAchievementPop(std::string_view text) override;
 
@@ -343,7 +348,6 @@ class GameMain : public engine::Component,
   void SetUpPhysicsLayers();
   // First-step parts.
   void ShowStartPanel();
-  void SetFactoryDay();
 
   // Frame-step parts.
   void CheckBackKey(bool* skipRest);

@@ -211,6 +211,7 @@ bool GameMain::OpenPopup(PopupType type) {
 
 void GameMain::PreferencesOpen() { OpenPopup(PopupType::PreferencesPopup2); }
 void GameMain::ClickComebackGoldButton() { OpenPopup(PopupType::ComebackMoneyPopup); }
+void GameMain::HideComebackGoldButton() { Show(refs.ComebackGoldButton, false); }
 // The hub fills itself when it opens (its own set-up).
 void GameMain::ClickFreeMagicStone() { OpenPopup(PopupType::FreeMagicStonePopup); }
 

@@ -22,6 +22,10 @@ struct ServiceSettings {
   std::string OfferwallKey;
   std::string OfferwallAppName = "quillbarrow";
   std::vector<std::string> NtpServers = DefaultNtpServers();
+  std::string PromoLogURL;
+  std::string PromoAppName;
+  std::string PromoLabelWord;
+  std::string PromoStoreAddress;
 };
 
 ServiceSettings& Settings() {
@@ -101,14 +105,18 @@ const std::string& CommonHeader::VideoAdsGameId() { return Settings().VideoAdsGa
 const std::string& CommonHeader::OfferwallKey() { return Settings().OfferwallKey; }
 const std::string& CommonHeader::OfferwallAppName() { return Settings().OfferwallAppName; }
 const std::vector<std::string>& CommonHeader::NtpServers() { return Settings().NtpServers; }
+const std::string& CommonHeader::PromoLogURL() { return Settings().PromoLogURL; }
+const std::string& CommonHeader::PromoAppName() { return Settings().PromoAppName; }
+const std::string& CommonHeader::PromoLabelWord() { return Settings().PromoLabelWord; }
+const std::string& CommonHeader::PromoStoreAddress() { return Settings().PromoStoreAddress; }
 
 std::vector<std::string> CommonHeader::ApplySettings(const SettingLookup& lookup) {
   std::vector<std::string> rejected;
   if (!lookup) return rejected;
   ServiceSettings& s = Settings();
 
-  const std::pair<const char*, std::string*> addresses[] = {{"server.base_url", &s.commonURL},
-                                                            {"web.base_url", &s.WebURL}};
+  const std::pair<const char*, std::string*> addresses[] = {
+      {"server.base_url", &s.commonURL}, {"web.base_url", &s.WebURL}, {"promo.log_url", &s.PromoLogURL}};
   for (const auto& [key, target] : addresses) {
     if (auto v = lookup(key)) {
       if (auto url = NormalizeBaseUrl(*v)) *target = std::move(*url);
@@ -120,7 +128,8 @@ std::vector<std::string> CommonHeader::ApplySettings(const SettingLookup& lookup
       {"ads.app_id", &s.MobileAdsInitKey},      {"ads.interstitial_id", &s.InterstitialAdKey},
       {"ads.banner_id", &s.BannerAdKey},        {"ads.reward_id", &s.RewardAdKey},
       {"ads.video_game_id", &s.VideoAdsGameId}, {"offerwall.key", &s.OfferwallKey},
-      {"offerwall.app", &s.OfferwallAppName}};
+      {"offerwall.app", &s.OfferwallAppName},   {"promo.app_name", &s.PromoAppName},
+      {"promo.label", &s.PromoLabelWord},       {"promo.store_url", &s.PromoStoreAddress}};
   for (const auto& [key, target] : identifiers) {
     if (auto v = lookup(key)) {
       if (IsValidIdentifier(*v)) *target = std::move(*v);

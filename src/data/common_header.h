@@ -195,6 +195,11 @@ class CommonHeader {
   //   "offerwall.app"        OfferwallAppName, the "app" of the offer wall's reward request
   //                          (default "quillbarrow")
   //   "ntp.servers"          NtpServers: comma-separated host names, tried in order
+  //   "promo.log_url"        PromoLogURL, the logging service of the banner click report,
+  //                          checked as server.base_url. Empty (the default): no report.
+  //   "promo.app_name"       PromoAppName, the report's appName
+  //   "promo.label"          PromoLabelWord, the promoted game's word in the label
+  //   "promo.store_url"      PromoStoreAddress, the promoted game's store page opened after
   // Identifiers default to empty (service off) and must be printable ASCII without spaces.
   static const std::string& commonURL();
   static const std::string& WebURL();
@@ -206,6 +211,10 @@ class CommonHeader {
   static const std::string& OfferwallKey();
   static const std::string& OfferwallAppName();
   static const std::vector<std::string>& NtpServers();
+  static const std::string& PromoLogURL();
+  static const std::string& PromoAppName();
+  static const std::string& PromoLabelWord();
+  static const std::string& PromoStoreAddress();
 
   using SettingLookup = std::function<std::optional<std::string>(std::string_view key)>;
 

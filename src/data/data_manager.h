@@ -160,14 +160,19 @@ class DataManager : public engine::Component,
   // Streams gold to its counter as interface coins leaving parentObject, one every `time`
   // seconds of engine time, crediting exactly `gold` in all. The caller starts it.
   engine::Routine TimeGapCreateCoin(float time, int32_t gold, engine::Handle<engine::GameObject> parentObject,
-                                    DefineEnum::CoinGetType type);
+                                    DefineEnum::CoinGetType type, bool credit = true);
   // Starts a stream with 0.08 s between coins.
   void CreateCoin(int32_t gold, engine::GameObject* parentObject, DefineEnum::CoinGetType type);
   // The stream of the play-reward popup: runs engine time while the game is paused and
   // holds m_bPlayRewardWaitingFlag until a second after its last coin.
   engine::Routine PlayRewardTimeGapCreateCoin(float time, int32_t gold, engine::Handle<engine::GameObject> parentObject,
-                                              DefineEnum::CoinGetType type);
+                                              DefineEnum::CoinGetType type, bool credit = true);
   void PlayRewardCrateCoin(int32_t gold, engine::GameObject* parentObject, DefineEnum::CoinGetType type);
+  // Streams for gold already credited (and saved) by a claim or purchase: the coins fly as
+  // a crediting stream of that amount would, carrying nothing, so a quit mid-stream loses
+  // nothing. The play-reward form holds m_bPlayRewardWaitingFlag as PlayRewardCrateCoin.
+  void ShowCoinStream(int64_t gold, engine::GameObject* parentObject);
+  void PlayRewardShowCoins(int64_t gold, engine::GameObject* parentObject);
 
   // Hero stats: six levelled stats (Att, SwordAtt, Hp, Def, CtPower, Heal); the others are
   // fixed values of the hero table. A stat without a level gives 0 value and price.
@@ -450,6 +455,10 @@ class DataManager : public engine::Component,
   void GrantHudleRewards(const std::vector<DefineStruct::HudleRewardInfo>& rewards);
   // Sum of the maximum gold of the monsters of the furthest wave's table wave.
   int32_t GetLastWaveTotalGold() const;
+  // The gold pack bought with magic stones: GetLastWaveTotalGold() times the store's
+  // factor, in 64 bits (32 bits overflow past a wave gold of 10,737,418). The store row
+  // advertises and the gold-buy popup credits this one amount.
+  int64_t GetStoreBuyGold() const;
   // Advertisement wait slots by StoreBuffType number, in device local time.
   void setAdLimitTime(int32_t slot);
   OrvModel::DateTime getAdLimitTime(int32_t slot) const;

@@ -141,15 +141,19 @@ bool DataManager::AllCoinGotFlag() const {
 }
 
 engine::Routine DataManager::TimeGapCreateCoin(float time, int32_t gold,
-                                               engine::Handle<engine::GameObject> parentObject, CoinGetType type) {
+                                               engine::Handle<engine::GameObject> parentObject, CoinGetType type,
+                                               bool credit) {
   int32_t remainder = gold;
   const int32_t count = StreamCoinCount(gold);
   const float share = StreamShare(gold, count);
+  // A showing stream flies the same coins with nothing in them.
+  const auto carried = [credit](float value) { return credit ? value : 0.f; };
   for (int32_t i = 0; i < count; ++i) {
-    EmitStreamCoin(share, parentObject, type, remainder);
+    EmitStreamCoin(carried(share), parentObject, type, remainder);
+    if (!credit) remainder = engine::SaturateNarrow<int32_t>(int64_t{remainder} - engine::SaturateCast<int32_t>(share));
     co_await engine::WaitForSeconds(time);
   }
-  if (remainder > 0) EmitStreamCoin(static_cast<float>(remainder), parentObject, type, remainder);
+  if (remainder > 0) EmitStreamCoin(carried(static_cast<float>(remainder)), parentObject, type, remainder);
 }
 
 void DataManager::EmitStreamCoin(float value, const engine::Handle<engine::GameObject>& parentObject, CoinGetType type,
@@ -183,11 +187,11 @@ void DataManager::CreateCoin(int32_t gold, engine::GameObject* parentObject, Coi
 
 engine::Routine DataManager::PlayRewardTimeGapCreateCoin(float time, int32_t gold,
                                                          engine::Handle<engine::GameObject> parentObject,
-                                                         CoinGetType type) {
+                                                         CoinGetType type, bool credit) {
   m_bPlayRewardWaitingFlag = true;
   // The popup holds the game paused; its coins need engine time to run.
   engine::Time::SetTimeScale(1.f);
-  const engine::RoutineHandle stream = StartCoroutine(TimeGapCreateCoin(time, gold, parentObject, type));
+  const engine::RoutineHandle stream = StartCoroutine(TimeGapCreateCoin(time, gold, parentObject, type, credit));
   co_await stream;
   co_await engine::WaitForSeconds(1.0);
   engine::Time::SetTimeScale(0.f);
@@ -196,4 +200,16 @@ engine::Routine DataManager::PlayRewardTimeGapCreateCoin(float time, int32_t gol
 
 void DataManager::PlayRewardCrateCoin(int32_t gold, engine::GameObject* parentObject, CoinGetType type) {
   StartCoroutine(PlayRewardTimeGapCreateCoin(kStreamGap, gold, parentObject, type), "PlayRewardTimeGapCreateCoin");
+}
+
+void DataManager::ShowCoinStream(int64_t gold, engine::GameObject* parentObject) {
+  StartCoroutine(TimeGapCreateCoin(kStreamGap, engine::SaturateNarrow<int32_t>(gold), parentObject, CoinGetType::Store,
+                                   false),
+                 "TimeGapCreateCoin");
+}
+
+void DataManager::PlayRewardShowCoins(int64_t gold, engine::GameObject* parentObject) {
+  StartCoroutine(PlayRewardTimeGapCreateCoin(kStreamGap, engine::SaturateNarrow<int32_t>(gold), parentObject,
+                                             CoinGetType::Store, false),
+                 "PlayRewardTimeGapCreateCoin");
 }

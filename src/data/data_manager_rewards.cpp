@@ -1,4 +1,5 @@
 // Play-time rewards, hurdle rewards and the gold scale of the furthest wave.
+#include "data/common_header.h"
 #include "data/data_manager.h"
 #include "engine/core/saturate.h"
 
@@ -123,4 +124,8 @@ int32_t DataManager::GetLastWaveTotalGold() const {
     total = engine::SaturateAdd32(total, engine::SaturateCast<int32_t>(gold));
   }
   return total;
+}
+
+int64_t DataManager::GetStoreBuyGold() const {
+  return int64_t{GetLastWaveTotalGold()} * static_cast<int32_t>(CommonHeader::StoreBuyGoldAcc);
 }

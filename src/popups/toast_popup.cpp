@@ -12,26 +12,30 @@ void ToastPopup::InitializePopup() {
   if (OrvTextLanguage::TextManager* texts = OrvTextLanguage::TextManager::instance()) texts->SetFont(TextLabel.get());
 }
 
-void ToastPopup::UpdatePopup() {
+void ToastPopup::RiseAndFade(OrvPopup::PopupBase& toast, float& deleteTime, engine::ui::Widget* background,
+                             std::initializer_list<engine::ui::Widget*> followers) {
   const float s = engine::Time::fixedDeltaTime();
-  DeleteTime += s;
-  engine::GameObject* me = gameObject();
+  deleteTime += s;
+  engine::GameObject* me = toast.gameObject();
   engine::Vec3 p = me->localPosition();
   p.y += kRiseSpeed * s;
   me->SetLocalPosition(p);
 
-  engine::ui::Sprite* background = BackgroudnSprite.get();
-  engine::ui::Label* text = TextLabel.get();
-  // The text follows the background's alpha, one frame behind its fade-out.
-  if (background && text) text->SetAlpha(background->alpha() / kBackgroundAlpha);
-  if (DeleteTime < kStandTime) return;
-  const float fade = (DeleteTime - kStandTime) / kFadeTime;
+  // The followers take the background's alpha, one frame behind its fade-out.
+  if (background)
+    for (engine::ui::Widget* w : followers)
+      if (w) w->SetAlpha(background->alpha() / kBackgroundAlpha);
+  if (deleteTime < kStandTime) return;
+  const float fade = (deleteTime - kStandTime) / kFadeTime;
   if (background) background->SetAlpha(kBackgroundAlpha - kBackgroundAlpha * fade);
   if (fade < 1 || me->destroyRequested()) return;
   if (background) background->SetAlpha(0);
-  if (text) text->SetAlpha(0);
-  engine::GameObject::Destroy(MeObject());
+  for (engine::ui::Widget* w : followers)
+    if (w) w->SetAlpha(0);
+  engine::GameObject::Destroy(toast.MeObject());
 }
+
+void ToastPopup::UpdatePopup() { RiseAndFade(*this, DeleteTime, BackgroudnSprite.get(), {TextLabel.get()}); }
 
 void ToastPopup::RemapReferences(const engine::CloneMap& map) {
   PopupBase::RemapReferences(map);

@@ -33,4 +33,8 @@ void WebRequestsPort::Web_Request(std::shared_ptr<data::IWebRequest> request) {
   nm->Web_Request(std::make_shared<PortRequest>(std::move(request)), false);
 }
 
+void WebRequestsPort::Web_DirectRequest(const std::string& URL) {
+  if (NetworkManager* nm = NetworkManager::instance()) nm->Web_DirectRequest(URL);
+}
+
 }  // namespace OrvNetwork

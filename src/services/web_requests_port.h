@@ -10,6 +10,7 @@ namespace OrvNetwork {
 class WebRequestsPort : public data::IWebRequests {
  public:
   void Web_Request(std::shared_ptr<data::IWebRequest> request) override;
+  void Web_DirectRequest(const std::string& URL) override;
 };
 
 }  // namespace OrvNetwork

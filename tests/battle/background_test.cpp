@@ -7,7 +7,9 @@
 #include "../engine/temp_assets.h"
 #include "battle/background_manager.h"
 #include "battle_fixture.h"
+#include "battle/scene/hud_scene.h"
 #include "engine/core/random.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/sprite.h"
 #include "framework/util/util.h"
 
@@ -85,6 +87,31 @@ TEST_F(BackgroundTest, EachWaveShowsItsWorldsPicturesAtItsHeights) {
     EXPECT_EQ(pictures,
               (std::vector<std::string>{"bg0_far", "bg0_far", "bg1_middle", "bg1_middle", "bg2_near", "bg3_near"}));
   }
+}
+
+// The window draws in sort order: every scenery picture must come before the fighters (whose
+// skeletons have their own queue) and the heads-up, or the near layer hides the hero.
+TEST_F(BackgroundTest, TheSceneryDrawsBeforeTheFightersAndTheHud) {
+  engine::RenderModule::Install()->SetListWanted(true);
+  Play();
+  Frames(2);
+  const auto& commands = engine::RenderModule::Current()->lastFrame().commands();
+  size_t lastScenery = 0, firstOther = commands.size(), scenery = 0, skeleton = 0;
+  for (size_t i = 0; i < commands.size(); ++i) {
+    const bool isScenery = commands[i].atlas.rfind("Background/", 0) == 0;
+    if (isScenery) {
+      ++scenery;
+      lastScenery = i;
+      EXPECT_EQ(commands[i].renderQueue, battle::scene::kBackgroundRenderQueue);
+    } else if (firstOther == commands.size()) {
+      firstOther = i;
+    }
+    if (commands[i].atlas.rfind("Skeleton/", 0) == 0) ++skeleton;
+  }
+  EXPECT_EQ(scenery, 6u);
+  EXPECT_GT(skeleton, 0u) << "the hero is drawn";
+  EXPECT_LT(lastScenery, firstOther) << "a scenery picture comes after " << commands[firstOther].atlas << "/"
+                                     << commands[firstOther].sprite;
 }
 
 TEST_F(BackgroundTest, ALaterWaveOfTheSameWorldLeavesTheScrollWhereItIs) {

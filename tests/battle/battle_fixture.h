@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "../data/save_test_support.h"
@@ -15,6 +16,7 @@
 #include "battle/main_scene.h"
 #include "battle/ports/framework_services.h"
 #include "data/data_manager.h"
+#include "data/ports/network_clock.h"
 #include "engine/ui/ui_test_driver.h"
 #include "monsters/monster_object.h"
 #include "recording_services.h"
@@ -124,6 +126,32 @@ class BattleTest : public qbtest::EngineTest {
   std::unique_ptr<qbtest::TempDataRoot> temp;
   battle::GameMain* gm = nullptr;
   DataManager* dm = nullptr;
+};
+
+// A network clock the test sets; not synchronised while it holds no time.
+class ManualNetworkClock : public data::INetworkClock {
+ public:
+  void Synchronise() override {}
+  bool IsLoaded() const override { return now.has_value(); }
+  OrvModel::DateTime CurrentTime() const override { return now.value_or(OrvModel::DateTime{}); }
+  void Advance(int64_t seconds) {
+    if (now) now->Ticks += seconds * OrvModel::kTicksPerSecond;
+  }
+  std::optional<OrvModel::DateTime> now = OrvModel::DateTime{638'000'000'000'000'000};
+};
+
+// The battle with that clock installed as the game's network clock.
+class ClockedBattleTest : public BattleTest {
+ protected:
+  void SetUp() override {
+    BattleTest::SetUp();
+    DataManager::SetNetworkClock(clock);
+  }
+  void TearDown() override {
+    BattleTest::TearDown();
+    DataManager::SetNetworkClock(nullptr);
+  }
+  std::shared_ptr<ManualNetworkClock> clock = std::make_shared<ManualNetworkClock>();
 };
 
 }  // namespace battletest

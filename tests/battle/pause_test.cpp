@@ -15,28 +15,8 @@ namespace {
 
 using DefineEnum::PopupType;
 
-// A network clock the test sets; not synchronised while it holds no time.
-class ManualNetworkClock : public data::INetworkClock {
- public:
-  void Synchronise() override {}
-  bool IsLoaded() const override { return now.has_value(); }
-  OrvModel::DateTime CurrentTime() const override { return now.value_or(OrvModel::DateTime{}); }
-  void Advance(int64_t seconds) {
-    if (now) now->Ticks += seconds * OrvModel::kTicksPerSecond;
-  }
-  std::optional<OrvModel::DateTime> now = OrvModel::DateTime{638'000'000'000'000'000};
-};
-
-class PauseTest : public BattleTest {
+class PauseTest : public ClockedBattleTest {
  protected:
-  void SetUp() override {
-    BattleTest::SetUp();
-    DataManager::SetNetworkClock(clock);
-  }
-  void TearDown() override {
-    BattleTest::TearDown();
-    DataManager::SetNetworkClock(nullptr);
-  }
   // The window is minimised, the test's seconds pass, and it is restored.
   void AwayFor(int64_t seconds) {
     backend->QueueApplicationPause(true);
@@ -45,7 +25,6 @@ class PauseTest : public BattleTest {
     backend->QueueApplicationPause(false);
     Frames(1);
   }
-  std::shared_ptr<ManualNetworkClock> clock = std::make_shared<ManualNetworkClock>();
 };
 
 TEST_F(PauseTest, ComingBackAfterMoreThanAMinuteOffersTheComebackGold) {

@@ -30,6 +30,7 @@ struct FakeProgressHud : data::IProgressHud {
   }
   void HideBuffAddPopup(DefineEnum::StoreBuffType type) override { bubbleShown[type] = false; }
   void PlayRewardNextProcess() override { ++playRewardNext; }
+  void HideComebackGoldButton() override { ++comebackHidden; }
   void GotoAchievement() override { ++gotoAchievement; }
   void StartAchievementPop(std::string_view text) override { banners.emplace_back(text); }
 
@@ -43,7 +44,7 @@ struct FakeProgressHud : data::IProgressHud {
   std::map<DefineEnum::StoreBuffType, std::string> timeLabels;
   std::map<DefineEnum::StoreBuffType, bool> bubbleShown;
   std::vector<Bubble> bubbleShows;
-  int playRewardNext = 0;
+  int playRewardNext = 0, comebackHidden = 0;
   int gotoAchievement = 0;
   std::vector<std::string> banners;
 };

@@ -169,6 +169,11 @@ TEST_F(TemplateTest, BrokenFilesAreLoadErrorsNamingTheFile) {
   EXPECT_EQ(TemplateCache::Load("Prefab/Demo/Missing"), nullptr);
   EXPECT_NE(TemplateCache::Error("Prefab/Demo/Missing").find("Prefab/Demo/Missing.json: no such template"),
             std::string::npos);
+  // Asked again, the cache answers from what it learnt and tells it no more.
+  logged.clear();
+  EXPECT_EQ(TemplateCache::Load("Prefab/Demo/Missing"), nullptr);
+  EXPECT_EQ(logged, "");
+  EXPECT_NE(TemplateCache::Error("Prefab/Demo/Missing"), "");
   EXPECT_EQ(TemplateCache::Load("../secret"), nullptr);
   EXPECT_EQ(root->childCount(), 0u);  // nothing half-built is left
 }

@@ -279,6 +279,30 @@ TEST_F(PopupManagerTest, RequestsWithoutATemplateReturnNothingAndLeaveTheManager
   EXPECT_EQ(again->name(), "ExitPopup(Clone)");
 }
 
+TEST_F(PopupManagerTest, AnUnusableTemplateIsLookedForAndReportedOnceWhateverTheRetries) {
+  // Openers such as the hurdle reward ask again at every frame of a lost wave's window.
+  assets->assets().Write("Prefab/Popup/CheetPopup.json",
+                         R"({ "name": "CheetPopup", "components": [ { "type": "Panel" } ] })");
+  const auto lines = [this](const std::string& word) {
+    size_t n = 0;
+    for (size_t at = logged.find(word); at != std::string::npos; at = logged.find(word, at + 1)) ++n;
+    return n;
+  };
+  for (PopupType type : {PopupType::BannerPopup, PopupType::CheetPopup}) {
+    const std::string name = DefineEnum::PopupTypeName(type);
+    logged.clear();
+    for (int frame = 0; frame < 200; ++frame) {
+      EXPECT_EQ(pm->CreatePopup(type, PopupAddType::Overlap), nullptr);
+      Frames(1);
+    }
+    EXPECT_EQ(lines("PopupManager: "), 1u) << name << logged;
+    EXPECT_LE(lines(name), 2u) << name << logged;  // the manager's line and the cache's at most
+    EXPECT_FALSE(pm->PopupUseTouchImpossible);
+  }
+  // A usable kind still opens.
+  EXPECT_NE(pm->CreatePopup(PopupType::ExitPopup, PopupAddType::Overlap), nullptr);
+}
+
 TEST_F(PopupManagerTest, PopupsGoneWithTheirSceneLeaveTheStackAndFreeAWaitingPush) {
   engine::SceneManager::RegisterScene("PopupTestNext", [this] { PopupScene(); });
   Opened(PopupType::ExitPopup);

@@ -30,8 +30,8 @@ WebServer::WebServer() : m_Server(std::make_unique<httplib::Server>()) {
     int status = 404;
     std::string reply;
     bool drop = false;
-    Handle(req.method, req.path.empty() ? req.path : req.path.substr(1), req.body, std::move(headers), &status, &reply,
-           &drop);
+    Handle(req.method, req.path.empty() ? req.path : req.path.substr(1), req.target, req.body, std::move(headers),
+           &status, &reply, &drop);
     res.status = status;
     if (drop) res.set_header("Connection", "close");
     res.set_content(reply, "application/json");
@@ -86,14 +86,15 @@ bool WebServer::WaitForRequests(std::size_t n, double seconds) const {
   return m_changed.wait_for(lock, std::chrono::duration<double>(seconds), [&] { return m_Requests.size() >= n; });
 }
 
-void WebServer::Handle(const std::string& method, const std::string& path, const std::string& body,
+void WebServer::Handle(const std::string& method, const std::string& path, const std::string& target,
+                       const std::string& body,
                        std::vector<std::pair<std::string, std::string>> headers, int* status, std::string* reply,
                        bool* drop) {
   RouteScript script;
   bool scripted = false;
   {
     std::unique_lock<std::mutex> lock(m_mutex);
-    m_Requests.push_back({method, path, body, std::move(headers)});
+    m_Requests.push_back({method, path, body, std::move(headers), target});
     const auto it = m_Routes.find(path);
     if (it != m_Routes.end()) {
       script = it->second;

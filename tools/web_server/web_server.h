@@ -29,6 +29,7 @@ struct RecordedRequest {
   std::string strPath;  // without the leading "/"
   std::string strBody;
   std::vector<std::pair<std::string, std::string>> vHeaders;
+  std::string strTarget;  // the path with its query, as sent ("/logger/event?appName=...")
   // The value of a header (case-insensitive name), or "".
   std::string Header(const std::string& name) const;
 };
@@ -58,7 +59,7 @@ class WebServer {
   bool WaitForRequests(std::size_t n, double seconds) const;
 
  private:
-  void Handle(const std::string& method, const std::string& path, const std::string& body,
+  void Handle(const std::string& method, const std::string& path, const std::string& target, const std::string& body,
               std::vector<std::pair<std::string, std::string>> headers, int* status, std::string* reply, bool* drop);
 
   std::unique_ptr<httplib::Server> m_Server;

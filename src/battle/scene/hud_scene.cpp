@@ -11,6 +11,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/tween.h"
@@ -177,6 +178,8 @@ void BuildHudTexts(GameObject* hud, MainSceneRefs& refs, const engine::Handle<Ga
                            &GameMain::ClickFreeMagicStone);
   h.FreeMagicStoneButtonLabel = MakeHandle(SmallLabel(free->gameObject(), "Label", {0, 0, 0}, 16, 116));
   AddButton(hud, "PreferencesButton", Ui(40, 1110), 56, 44, "ui_settings", gm, &GameMain::PreferencesOpen);
+  // The play-time reward opens from the gift under its count-down.
+  AddButton(hud, "PlayRewardButton", Ui(80, 1160), 72, 72, "ui_playreward", gm, &GameMain::PlayRewardButtonClick);
   if (GameObject* c = on(refs.ComebackGoldButton))
     if (auto* button = c->GetComponent<engine::ui::Button>())
       button->onClick.Add([gm] {
@@ -197,6 +200,9 @@ void BuildHudTexts(GameObject* hud, MainSceneRefs& refs, const engine::Handle<Ga
 
 void BuildBackgroundTiles(GameObject* world, MainSceneRefs& refs) {
   GameObject* background = Node(world, "Background");
+  // Scenery goes under everything: the fighters' skeletons draw in their own queue (2000),
+  // which would otherwise come before the sprites' default one.
+  background->AddComponent<engine::ui::Panel>()->SetStartingRenderQueue(kBackgroundRenderQueue);
   static constexpr std::array<const char*, kBackgroundTileCount> kNames{"Far0",    "Far1",  "Middle0",
                                                                         "Middle1", "Near0", "Near1"};
   for (size_t i = 0; i < kNames.size(); ++i) {

@@ -19,7 +19,9 @@ void BuildCounterPlates(engine::GameObject* hud, MainSceneRefs& refs);
 void BuildTabPanel(engine::GameObject* hud, MainSceneRefs& refs, const engine::Handle<GameMain>& gm);
 // Labels on the buttons the other builders made; run after them.
 void BuildHudTexts(engine::GameObject* hud, MainSceneRefs& refs, const engine::Handle<GameMain>& gm);
-// The six tiles under the battle world, behind everything else there.
+// The six tiles under the battle world, behind everything else there: their panel's render
+// queue is below every other in the world.
+inline constexpr int kBackgroundRenderQueue = 1000;
 void BuildBackgroundTiles(engine::GameObject* world, MainSceneRefs& refs);
 void BuildDeveloperButtons(engine::GameObject* hud, MainSceneRefs& refs, const engine::Handle<GameMain>& gm);
 

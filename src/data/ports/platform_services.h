@@ -50,12 +50,23 @@ class IWebRequests {
 
   // Sends the request; without a network its Receive(-1, ...) has run when this returns.
   virtual void Web_Request(std::shared_ptr<IWebRequest> request) = 0;
+  // Fires one GET of a whole address whose reply nobody reads (given up after 5 s).
+  virtual void Web_DirectRequest(const std::string& URL) = 0;
+};
+
+// The offer wall as the free magic-stone hub opens it.
+class IOfferwallWindow {
+ public:
+  virtual ~IOfferwallWindow() = default;
+
+  virtual void ShowOfferwall() = 0;
 };
 
 // The platform services, set by app when they come up; absent ones are skipped.
 struct PlatformPorts {
   std::weak_ptr<IAdvertising> ads;
   std::weak_ptr<IWebRequests> web;
+  std::weak_ptr<IOfferwallWindow> offerwallWindow;
 };
 
 }  // namespace data

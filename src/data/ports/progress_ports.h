@@ -33,6 +33,8 @@ class IProgressHud {
 
   // After a play-time reward was taken: restarts the countdown, or shows that all are done.
   virtual void PlayRewardNextProcess() = 0;
+  // After the come-back gold was paid: its button leaves the battle screen.
+  virtual void HideComebackGoldButton() = 0;
   // Switches the bottom menu to the achievement tab, showing the menu when it is hidden.
   virtual void GotoAchievement() = 0;
   // Runs the achievement banner with this text; the banner sets and clears

@@ -42,7 +42,10 @@ Entry Read(std::string_view path) {
 std::shared_ptr<const Template> TemplateCache::Load(std::string_view path) {
   const auto key = std::make_pair(Resources::Root(), std::string(path));
   auto it = Cache().find(key);
-  if (it == Cache().end()) it = Cache().emplace(key, Read(path)).first;
+  if (it != Cache().end()) return it->second.tmpl;
+  it = Cache().emplace(key, Read(path)).first;
+  // A caller that asks again every frame must not flood the log: the failure is told once,
+  // and Error keeps it.
   if (!it->second.tmpl) log::Error("template load failed: " + it->second.error);
   return it->second.tmpl;
 }

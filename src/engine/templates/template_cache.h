@@ -11,8 +11,8 @@ namespace engine::templates {
 
 class TemplateCache {
  public:
-  // The template, or null when the file is missing or broken (the reason is logged at
-  // every failed call and kept for Error).
+  // The template, or null when the file is missing or broken (the reason is logged at the
+  // first failed call only and kept for Error).
   static std::shared_ptr<const Template> Load(std::string_view path);
   // Why the last load of path failed ("" when it did not).
   static std::string Error(std::string_view path);

@@ -61,6 +61,11 @@ class PopupBase : public engine::Component {
   virtual bool SetMessage(const std::string&) { return false; }
   // The same for a notice of two lines (the boss toast).
   virtual bool SetLines(const std::string&, const std::string&) { return false; }
+  // Fills a special-mission reward toast; false for every other kind.
+  virtual bool RewardSetting(int32_t /*missionType*/, int32_t /*completeValue*/, int32_t /*rewardType*/,
+                             int32_t /*rewardValue*/) {
+    return false;
+  }
 
   void SetAppearAnimationType(DefineEnum::PopupAnimationType type) { ePopupAniType = type; }
   // The root's local position and the end points and duration of the type's tweens.

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,6 +80,9 @@ class PopupManager : public engine::Component, public data::IPopupService {
   // The boss level-up notice: its two lines set, in the toast band like a toast, but not in
   // the toast list.
   void CreateBossToast(const std::string& line1, const std::string& line2);
+  // The special-mission reward toast: its icon, amount and title, rising and fading on its
+  // own clock; outside the stack and the toast list, so nothing but its clock ends it.
+  void CreateMissionRewardToast(int32_t missionType, int32_t completeValue, int32_t rewardType, int32_t rewardValue);
   // Places a toast made from its template (the mission-reward and boss toasts too);
   // listed toasts are the ones DeletePrevToast removes.
   void AddToastObject(engine::GameObject* toast, bool listed);
@@ -111,7 +115,8 @@ class PopupManager : public engine::Component, public data::IPopupService {
 
  private:
   // Loads and instantiates a template at (0, 0, 800) with the manager's rotation; null
-  // (logged) when it cannot, or when its root has no PopupBase.
+  // (logged) when it cannot, or when its root has no PopupBase. A path that failed once is
+  // neither looked for nor reported again.
   engine::GameObject* InstantiatePopup(std::string_view path);
   engine::GameObject* CreateStacked(std::string_view path, DefineEnum::PopupAddType addType,
                                     const std::function<void(engine::GameObject*)>& fill);
@@ -137,6 +142,7 @@ class PopupManager : public engine::Component, public data::IPopupService {
 
   int m_nPendingStackChanges = 0;
   std::function<void()> m_BottomBannerHide;
+  std::set<std::string, std::less<>> m_vUnusableTemplates;
 };
 
 }  // namespace OrvPopup

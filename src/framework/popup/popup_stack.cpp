@@ -65,18 +65,22 @@ void PopupManager::PurgeDeadPopups() {
 }
 
 engine::GameObject* PopupManager::InstantiatePopup(std::string_view path) {
-  const auto t = engine::templates::TemplateCache::Load(path);
-  if (!t) {
-    engine::log::Error("PopupManager: no popup template " + std::string(path));
+  // Openers retry every frame (a hurdle reward at each frame of a lost wave's window): a
+  // template that failed once is not built or reported again.
+  if (m_vUnusableTemplates.contains(path)) return nullptr;
+  const auto unusable = [&](const std::string& why) {
+    engine::log::Error("PopupManager: " + why);
+    m_vUnusableTemplates.emplace(path);
     return nullptr;
-  }
+  };
+  const auto t = engine::templates::TemplateCache::Load(path);
+  if (!t) return unusable("no popup template " + std::string(path));
   const engine::Vec3 rotation = gameObject() ? gameObject()->eulerAngles() : engine::Vec3{};
   engine::GameObject* obj = engine::templates::Instantiate(*t, engine::Vec3{0, 0, 800}, rotation);
-  if (!obj) return nullptr;  // the template builder has logged why
+  if (!obj) return unusable("popup template " + std::string(path) + " cannot be built");
   if (!obj->GetComponent<PopupBase>()) {
-    engine::log::Error("PopupManager: template " + std::string(path) + " has no popup component on its root");
     engine::GameObject::Destroy(obj);
-    return nullptr;
+    return unusable("template " + std::string(path) + " has no popup component on its root");
   }
   return obj;
 }

@@ -24,6 +24,15 @@ void PopupManager::CreateBossToast(const std::string& line1, const std::string& 
   AddToastObject(obj, false);
 }
 
+void PopupManager::CreateMissionRewardToast(int32_t missionType, int32_t completeValue, int32_t rewardType,
+                                            int32_t rewardValue) {
+  engine::GameObject* obj = InstantiatePopup(kMissionRewardPopupPath);
+  if (!obj) return;
+  if (!obj->GetComponent<PopupBase>()->RewardSetting(missionType, completeValue, rewardType, rewardValue))
+    engine::log::Warning("PopupManager: the mission reward toast cannot show a reward");
+  AddToastObject(obj, false);
+}
+
 void PopupManager::AddToastObject(engine::GameObject* toast, bool listed) {
   if (!toast || !toast->GetComponent<PopupBase>()) return;
   PopupBase* base = PlaceUnderParent(toast);
