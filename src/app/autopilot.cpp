@@ -8,6 +8,7 @@
 #include "data/common_header.h"
 #include "data/data_manager.h"
 #include "engine/ui/ui_test_driver.h"
+#include "services/ads/local_ad_screen.h"
 
 using namespace DefineEnum;
 
@@ -22,13 +23,19 @@ constexpr const char* kTitleTouch = "UIRoot/Title/TouchArea";
 // Shown after the game comes back from a pause (an advertisement, the background): the game
 // waits for it.
 constexpr const char* kContinueButton = "UIRoot/Hud/ContinueButton";
+// The hurdle reward window (its rewards are credited already) waits for its OK at a wave end.
+constexpr const char* kHurdleOkButton = "UIRoot/PopupParent/HudleRewardPopup(Clone)/Window/OkButton";
+// The window's stand-in advertisement waits for the player: the automatic one watches it.
+const std::string kWatchAdButton = std::string(OrvAds::LocalAdScreen::kRootName) + "/FullScreen/WatchToEnd";
 
 // The button a player would press now, or "".
 std::string ButtonToPress() {
+  if (engine::ui::UiTestDriver::IsActive(kWatchAdButton)) return kWatchAdButton;
   if (engine::ui::UiTestDriver::IsActive(kTitleTouch)) return kTitleTouch;
   const battle::GameMain* gm = battle::GameMain::Current();
   if (!gm || !gm->DM || gm->startFailure) return {};
   if (engine::ui::UiTestDriver::IsActive(kContinueButton)) return kContinueButton;
+  if (engine::ui::UiTestDriver::IsActive(kHurdleOkButton)) return kHurdleOkButton;
   const GameState state = gm->DM->m_eGameState;
   const bool waiting = state == GameState::NONE || (state == GameState::WAIT && !gm->AutoNextFlag);
   if (!waiting) return {};

@@ -105,9 +105,11 @@ void BuildCounters(GameObject* hud, MainSceneRefs& refs) {
       engine::MakeHandle(AddSprite(hud, "WaveClear", Ui(360, 1000), 300, 90, "ui_clear", 6, false)->gameObject());
   refs.PerfectClearObject =
       engine::MakeHandle(AddSprite(hud, "PerfectClear", Ui(360, 1000), 300, 90, "ui_perfect", 6, false)->gameObject());
-  refs.PlayRewardTimeLabel = engine::MakeHandle(AddLabel(hud, "PlayRewardTime", Ui(80, 1140), ""));
+  // The play-time reward's count-down stands right of its button (scene/hud_scene.cpp), clear
+  // of the counter plates above and the come-back button below.
+  refs.PlayRewardTimeLabel = engine::MakeHandle(AddLabel(hud, "PlayRewardTime", Ui(172, 1110), "", 26, 110));
   refs.PlayRewardBackLight = engine::MakeHandle(
-      AddSprite(hud, "PlayRewardBackLight", Ui(80, 1140), 90, 90, "ui_light", 0, false)->gameObject());
+      AddSprite(hud, "PlayRewardBackLight", Ui(108, 1110), 80, 80, "ui_light", 0, false)->gameObject());
 }
 
 void BuildNextWavePanel(GameObject* hud, MainSceneRefs& refs, const engine::Handle<GameMain>& gm) {

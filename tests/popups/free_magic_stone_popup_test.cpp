@@ -61,6 +61,10 @@ TEST_F(FactoryTest, TheLotteryGivesEachPrizeOnItsShareOfTheDraw) {
 }
 
 TEST_F(FactoryTest, TenClaimsADaySixtySecondsApartEachSaved) {
+  // The bought-stones achievement follows the factory's stones.
+  auto bought = std::make_shared<DefineStruct::AchievementInfo>();
+  bought->nRewardConditionCountMax = 1000;
+  dm->m_vAchievementData[DefineEnum::AchievementConditionType::BuyMagicStone] = bought;
   FreshDay();
   FreeMagicStonePopup2* f = OpenFactory();
   ASSERT_TRUE(f);
@@ -86,6 +90,7 @@ TEST_F(FactoryTest, TenClaimsADaySixtySecondsApartEachSaved) {
     EXPECT_EQ(dm->m_nMagicStone, 2 * claim);
     Tick(30);
   }
+  EXPECT_EQ(bought->nRewardConditionCount, 20) << "the stones count as bought";
   // The eleventh is refused; the line counts to the next midnight.
   Click(std::string(kFactory) + "ClaimButton");
   EXPECT_EQ(dm->m_nMagicStone, 20);

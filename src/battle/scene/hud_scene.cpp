@@ -179,7 +179,7 @@ void BuildHudTexts(GameObject* hud, MainSceneRefs& refs, const engine::Handle<Ga
   h.FreeMagicStoneButtonLabel = MakeHandle(SmallLabel(free->gameObject(), "Label", {0, 0, 0}, 16, 116));
   AddButton(hud, "PreferencesButton", Ui(40, 1110), 56, 44, "ui_settings", gm, &GameMain::PreferencesOpen);
   // The play-time reward opens from the gift under its count-down.
-  AddButton(hud, "PlayRewardButton", Ui(80, 1160), 72, 72, "ui_playreward", gm, &GameMain::PlayRewardButtonClick);
+  AddButton(hud, "PlayRewardButton", Ui(108, 1110), 60, 60, "ui_playreward", gm, &GameMain::PlayRewardButtonClick);
   if (GameObject* c = on(refs.ComebackGoldButton))
     if (auto* button = c->GetComponent<engine::ui::Button>())
       button->onClick.Add([gm] {
