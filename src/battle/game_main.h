@@ -41,6 +41,10 @@
 
 class DataManager;
 
+namespace data {
+class IMonster;
+}
+
 namespace engine {
 class TrackEntry;
 }
@@ -212,9 +216,26 @@ class GameMain : public engine::Component,
   bool SkillButtonIsComplete(int32_t skill) const;
   void SkillButtonUseSkill(int32_t skill);
 
-  // ---- Operations the neighbouring battle features fill (game_main_pending.cpp) ----
+  // ---- Boss mode and loading curtains (game_main_boss.cpp) ----
+  // The boss-mode state machine, once per frame while the mode is Boss.
   void BossUpdate();
-  void BossSpriteReset();
+  // Creates the boss of the stage BossStageIndex (set-up step 3).
+  void BossModeMonsterCreate();
+  // The warning of a boss (and of a normal wave's strong monster): after 0.5 s of real time
+  // over the game speed the battle stands still for 1 s of real time while the two warning
+  // sprites sweep across, then BossReset 0.5 s later.
+  engine::Routine BossSpriteReset();
+  // Both warning sweeps back to their beginning.
+  void BossReset();
+  // Opens the curtains after 1 s of engine time.
+  engine::Routine FadeOutLoadingPage();
+  // The heads-up boss button: the boss stage list above wave 20, else the lock toast.
+  void ClickBossStageButton();
+  // The boss's stat record from its monster-table row and its stage row (HP 5,000,000).
+  static DefineStruct::MonsterStat BossStat(const DefineStruct::MonsterStat& base,
+                                            const DefineStruct::WorldBossMonsterInfo& stage);
+  // One step-up's growth: att + trunc(stepAttack x att), the product in single precision.
+  static int64_t GrownBossAttack(int64_t att, float stepAttack);
 
   // ---- data::IBattleController ----
   void LoadingPageStart() override;
@@ -256,6 +277,11 @@ class GameMain : public engine::Component,
   float TouchAttackTime = 0.f;
   float TouchHealTime = 0.f;
   float bossStagePlayTime = 0.f;
+  // Boss fight: the score on the label, the boss clock's next step and last step-up, the boss.
+  int64_t BossScore = 0;
+  int32_t bossStageUpStepLimitTime = 0;
+  float bossPlayBackupTime = 0.f;
+  std::weak_ptr<data::IMonster> BossMonsterObject;
   bool AutoAttackFlag = false;
   bool AutoHealFlag = false;
   float AutoAttackTime = 1.f;
@@ -338,6 +364,13 @@ class GameMain : public engine::Component,
 
   // The two loading curtains start from just off screen: -w and w + 1, w their widths.
   void ArmCurtains();
+  // Re-armed and played back: the curtains open.
+  void OpenCurtains();
+  // The closing curtain's duration and a second of real time have passed since loadingTime.
+  bool CurtainDelayPassed() const;
+  // Boss mode's set-up (its INIT) and fight step (its PLAY).
+  void BossStageSetUp();
+  void BossFightStep();
 
   // Revival.
   void CommonRevival();

@@ -1,6 +1,4 @@
-// Operations of the battle controller that belong to neighbouring battle features (boss
-// stage). Until those land they do the least the wave cycle relies on; each
-// feature replaces its part of this file.
+// The buff buttons' time labels and the bubbles that offer to extend a buff.
 #include "battle/game_main.h"
 
 #include "battle/hero_object.h"
@@ -14,9 +12,6 @@
 using namespace DefineEnum;
 
 namespace battle {
-
-// Boss stage: nothing enters it yet (the boss stage list opens it).
-void GameMain::BossUpdate() {}
 
 // Buff buttons: their time labels and the bubbles that offer to extend a buff.
 bool GameMain::SetBuffButtonTimeLabel(StoreBuffType type, std::string_view text) {
@@ -47,8 +42,5 @@ void GameMain::HideBuffAddPopup(StoreBuffType type) {
   if (engine::ui::Sprite* bubble = refs.BuffAddPopup[static_cast<size_t>(k)].get())
     bubble->gameObject()->SetActive(false);
 }
-
-// The boss warning of a strong monster.
-void GameMain::BossSpriteReset() {}
 
 }  // namespace battle

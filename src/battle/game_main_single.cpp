@@ -18,7 +18,6 @@ namespace battle {
 namespace {
 
 constexpr float kClearSeconds = 2.5f;
-constexpr float kCurtainExtraSeconds = 1.f;
 
 }  // namespace
 
@@ -55,9 +54,7 @@ void GameMain::SingleUpdate() {
   switch (DM->m_eGameState) {
     case GameState::PLAY:
       if (LoadingFinishFlag) {
-        ArmCurtains();
-        for (const auto& curtain : refs.LoadingTweenPos)
-          if (engine::ui::TweenPosition* tween = curtain.get()) tween->PlayReverse();
+        OpenCurtains();
         LoadingFinishFlag = false;
       }
       MonsterCreateProcess();
@@ -90,12 +87,9 @@ void GameMain::SingleUpdate() {
       DM->m_eGameState = GameState::END;
       ShowTouchHints(false, false);
       break;
-    case GameState::LoadingFadeIn: {
-      const engine::ui::TweenPosition* curtain = refs.LoadingTweenPos[0].get();
-      const float curtainTime = curtain ? curtain->duration : 0.f;
-      if (Now() - loadingTime > curtainTime + kCurtainExtraSeconds) DM->m_eGameState = GameState::INIT;
+    case GameState::LoadingFadeIn:
+      if (CurtainDelayPassed()) DM->m_eGameState = GameState::INIT;
       break;
-    }
     case GameState::LoadingFadeOut: engine::log::Debug("LoadingFadeOut"); break;
     default: break;
   }

@@ -92,7 +92,7 @@ void GameMain::SpawnRow(size_t u, const DefineStruct::WaveData& row) {
   float gaugeFactor = 0.55f * stat.fMonsterScale;
   if (strong != MonsterStrongType::Normal) {
     monster->SetBossMonsterFlag(true);
-    BossSpriteReset();
+    StartCoroutine(BossSpriteReset(), "BossSpriteReset");
     gaugeFactor = 0.7f * stat.fMonsterScale;
   }
   Util::instance()->setScale(gauge, {gaugeFactor, gaugeFactor, 1.f});

@@ -12,6 +12,7 @@
 #include "battle/background_manager.h"
 #include "battle/game_main.h"
 #include "battle/main_scene_refs.h"
+#include "battle/scene/boss_scene.h"
 #include "battle/scene/hud_scene.h"
 #include "battle/scene/scene_builder.h"
 #include "battle/skills/skill_button.h"
@@ -403,6 +404,7 @@ GameMain* BuildMainScene(BattleServices services) {
   BuildTabsAndLocks(hud, refs, handle);
   if (services.menus) services.menus->BuildTabPanels(hud->FindChild("Tabs"));
   scene::BuildHudTexts(hud, refs, handle);
+  scene::BuildBossDisplay(root, hud, refs, handle);
   if (engine::Config::GetNumber("developer.enabled", 0) == 1) scene::BuildDeveloperButtons(hud, refs, handle);
   // The treasure chest's layer: interface units, over the display so that the chest takes its tap.
   // Its origin sits so that the chest's flight line (local y 512) runs over the battlefield,

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/scene/boss_refs.h"
 #include "battle/scene/hud_refs.h"
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
@@ -82,6 +83,7 @@ struct MainSceneRefs {
   std::array<engine::Handle<engine::ui::TweenPosition>, 2> LoadingTweenPos{};
   std::vector<ObjectRef> NormalUIParent;
   ObjectRef BossBottomUI;
+  BossRefs boss;
 
   // Other heads-up objects.
   std::array<engine::Handle<SkillButton>, kSkillButtonCount> SkillButtons{};

@@ -121,7 +121,7 @@ class MonsterObject : public engine::Component, public data::IMonster {
   // The set-up of a copy split off by a SmallDevil; its maker places it.
   void AddCharacterSetUpStat(const DefineStruct::MonsterStat& row);
   void SetupStartPosition();
-  void BossSpriteOn();
+  void BossSpriteOn() override;
   // The developer switch of the bar's HP and attack labels.
   void GaugeOnOff(bool flag);
 

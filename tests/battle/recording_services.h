@@ -22,6 +22,10 @@ class RecordingPopups : public battle::IPopups {
   void CreateTextPopup(const std::string& text, DefineEnum::PopupAddType) override {
     m_log->Add("CreateTextPopup " + text);
   }
+  void CreateToast(const std::string& text) override { m_log->Add("CreateToast " + text); }
+  void CreateBossToast(const std::string& line1, const std::string& line2) override {
+    m_log->Add("CreateBossToast " + line1 + " / " + line2);
+  }
   int32_t PopupOpenCount() const override {
     int32_t n = 0;
     for (const auto& [type, count] : open) n += count;

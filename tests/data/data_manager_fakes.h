@@ -104,6 +104,7 @@ struct FakeMonster : data::IMonster {
   void CrazySetting() override {}
   void SetGaugeBar(engine::GameObject*, int32_t, int32_t) override {}
   void SetUpStat(const DefineStruct::MonsterStat&) override {}
+  void BossSpriteOn() override {}
   void RevivalStateReset() override { ++revivals; }
   int32_t number;
   engine::GameObject* node;

@@ -34,6 +34,10 @@ class IPopups {
   // Opens a popup; false when it was refused (busy) or has no template.
   virtual bool CreatePopup(DefineEnum::PopupType type, DefineEnum::PopupAddType add) = 0;
   virtual void CreateTextPopup(const std::string& text, DefineEnum::PopupAddType add) = 0;
+  // A short notice in the toast band, never refused.
+  virtual void CreateToast(const std::string& text) = 0;
+  // The boss level-up notice with its two lines.
+  virtual void CreateBossToast(const std::string& line1, const std::string& line2) = 0;
   // Popups on the stack (toasts not counted).
   virtual int32_t PopupOpenCount() const = 0;
   virtual bool IsActivePopup(DefineEnum::PopupType type) const = 0;
@@ -79,6 +83,8 @@ class ITemplateCache {
   virtual void GameStartMonsterObjectInitialize() = 0;
   // The cached template of that monster index; null when none is cached.
   virtual std::shared_ptr<const engine::templates::Template> GetMonsterObject(int32_t monsterIndex) const = 0;
+  // Caches the boss template under the boss's monster index.
+  virtual void BossGameStartLoadMonsterObject(int32_t monsterIndex, const std::string& prefabName) = 0;
 };
 
 class IEffects {

@@ -22,6 +22,12 @@ class FrameworkPopups : public IPopups {
   void CreateTextPopup(const std::string& text, PopupAddType add) override {
     if (OrvPopup::PopupManager* pm = OrvPopup::PopupManager::instance()) pm->CreateTextPopup(text, add);
   }
+  void CreateToast(const std::string& text) override {
+    if (OrvPopup::PopupManager* pm = OrvPopup::PopupManager::instance()) pm->CreateToast(text);
+  }
+  void CreateBossToast(const std::string& line1, const std::string& line2) override {
+    if (OrvPopup::PopupManager* pm = OrvPopup::PopupManager::instance()) pm->CreateBossToast(line1, line2);
+  }
   int32_t PopupOpenCount() const override {
     OrvPopup::PopupManager* pm = OrvPopup::PopupManager::instance();
     return pm ? pm->PopupOpenCount() : 0;
@@ -93,6 +99,9 @@ class FrameworkTemplates : public ITemplateCache {
   }
   std::shared_ptr<const engine::templates::Template> GetMonsterObject(int32_t monsterIndex) const override {
     return ResourceManager::GetInstance()->GetMonsterObject(monsterIndex);
+  }
+  void BossGameStartLoadMonsterObject(int32_t monsterIndex, const std::string& prefabName) override {
+    ResourceManager::GetInstance()->BossGameStartLoadMonsterObject(monsterIndex, prefabName);
   }
 };
 

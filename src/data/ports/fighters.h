@@ -90,6 +90,8 @@ class IMonster {
   virtual void CrazySetting() = 0;
   virtual void SetGaugeBar(engine::GameObject* HpbarObject, int32_t WaveDataCount, int32_t MonsterCount) = 0;
   virtual void SetUpStat(const DefineStruct::MonsterStat& row) = 0;
+  // The two boss marks, for the boss of a boss stage (which has no HP bar to carry them).
+  virtual void BossSpriteOn() = 0;
   // A revival of the hero: the monster takes up the fight again from its start state.
   virtual void RevivalStateReset() = 0;
 };

@@ -59,6 +59,8 @@ class PopupBase : public engine::Component {
   // Writes the message of a popup that shows one (a text popup, a toast); false when this
   // kind has no message label, so the manager needs no concrete popup type.
   virtual bool SetMessage(const std::string&) { return false; }
+  // The same for a notice of two lines (the boss toast).
+  virtual bool SetLines(const std::string&, const std::string&) { return false; }
   // Fills a special-mission reward toast; false for every other kind.
   virtual bool RewardSetting(int32_t /*missionType*/, int32_t /*completeValue*/, int32_t /*rewardType*/,
                              int32_t /*rewardValue*/) {

@@ -77,6 +77,9 @@ class PopupManager : public engine::Component, public data::IPopupService {
   engine::GameObject* CreateTextPopup(const std::string& Text, DefineEnum::PopupAddType AddType);
   // A short notice in the toast band; never on the stack, never refused.
   void CreateToast(const std::string& msg);
+  // The boss level-up notice: its two lines set, in the toast band like a toast, but not in
+  // the toast list.
+  void CreateBossToast(const std::string& line1, const std::string& line2);
   // The special-mission reward toast: its icon, amount and title, rising and fading on its
   // own clock; outside the stack and the toast list, so nothing but its clock ends it.
   void CreateMissionRewardToast(int32_t missionType, int32_t completeValue, int32_t rewardType, int32_t rewardValue);

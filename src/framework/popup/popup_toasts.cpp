@@ -16,6 +16,14 @@ void PopupManager::CreateToast(const std::string& msg) {
   AddToastObject(obj, true);
 }
 
+void PopupManager::CreateBossToast(const std::string& line1, const std::string& line2) {
+  engine::GameObject* obj = InstantiatePopup(kBossToastPopupPath);
+  if (!obj) return;
+  PopupBase* toast = obj->GetComponent<PopupBase>();
+  if (!toast || !toast->SetLines(line1, line2)) engine::log::Warning("PopupManager: the boss toast has no text labels");
+  AddToastObject(obj, false);
+}
+
 void PopupManager::CreateMissionRewardToast(int32_t missionType, int32_t completeValue, int32_t rewardType,
                                             int32_t rewardValue) {
   engine::GameObject* obj = InstantiatePopup(kMissionRewardPopupPath);
