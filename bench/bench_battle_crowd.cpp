@@ -2,45 +2,23 @@
 // spawn list is replaced by N rows that all come at once, measured once they are all out.
 // The cost per monster should stay flat as N grows.
 #include <benchmark/benchmark.h>
-#include <memory>
 
-#include "app/autopilot.h"
-#include "app/installation_settings.h"
-#include "app/run_state.h"
-#include "app/scenes.h"
 #include "battle/game_main.h"
 #include "data/data_manager.h"
-#include "engine/audio/audio_recorder.h"
-#include "engine/backend/headless/headless_backend.h"
-#include "engine/core/config.h"
-#include "engine/core/engine.h"
-#include "engine/core/files.h"
-#include "engine/render/renderer.h"
-#include "fresh_data_folder.h"
+#include "seeded_battle.h"
 
 namespace {
 
 void BM_BattleFrameWithMonsters(benchmark::State& state) {
-  engine::Config::Set("ntp.servers", "127.0.0.1");
-  engine::Config::Set("ntp.deadline_seconds", "0.2");
-  app::ApplyInstallationSettings();
-  const benchsupport::FreshDataFolder folder("qb_bench_crowd");
-  engine::EngineOptions options;
-  options.seed = 24;
-  options.seeded = true;
-  engine::Engine eng(std::make_unique<engine::HeadlessBackend>(), options);
-  engine::RenderModule::Install();
-  engine::RecordingAudioDevice::Install(false);
-  app::RegisterScenes();
-  if (!eng.scenes().LoadNow(app::FirstScene())) {
-    state.SkipWithError("the battle scene does not load");
+  benchsupport::SeededBattle battle("qb_bench_crowd");
+  if (const char* failure = battle.failure()) {
+    state.SkipWithError(failure);
     return;
   }
-  const app::Autopilot autopilot(eng);
-  for (int i = 0; i < 600 && !app::WaveReached(1); ++i) eng.RunFrame();
+  engine::Engine& eng = battle.engine();
   battle::GameMain* gm = battle::GameMain::Current();
-  if (!gm || !gm->DM || !app::WaveReached(1)) {
-    state.SkipWithError("wave 1 does not start");
+  if (!gm || !gm->DM) {
+    state.SkipWithError("no battle");
     return;
   }
   DataManager& dm = *gm->DM;

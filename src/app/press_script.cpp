@@ -26,7 +26,8 @@ std::optional<ScriptedPress> ParsePress(std::string_view text, std::string* erro
     }
   }
   if (path.empty() || path.front() == '/' || path.back() == '/') {
-    if (error) *error = "'" + std::string(text) + "' names no object (PATH or PATH@FRAME, e.g. UIRoot/Hud/AttackButton@300)";
+    if (error)
+      *error = "'" + std::string(text) + "' names no object (PATH or PATH@FRAME, e.g. UIRoot/Hud/AttackButton@300)";
     return std::nullopt;
   }
   p.path = std::string(path);
@@ -49,7 +50,8 @@ void PressScript::BeforeFrame() {
   }
   if (m_next >= m_presses.size()) return;
   const ScriptedPress& p = m_presses[m_next];
-  if (m_frame < p.frame || !engine::ui::UiTestDriver::IsActive(p.path) || !PointerFree(m_engine)) return;
+  if (m_frame < p.frame || !engine::ui::UiTestDriver::IsActive(p.path) || !InView(p.path) || !PointerFree(m_engine))
+    return;
   const std::optional<engine::Vec2> at = ScreenPointOf(p.path);
   if (!at) return;
   TouchAt(m_engine, *at, engine::PointerPhase::Down);
@@ -67,6 +69,7 @@ std::string PressScript::Describe(const ScriptedPress& p) {
   if (!engine::ui::UiTestDriver::Find(p.path)) why = "there is no such object";
   else if (!engine::ui::UiTestDriver::IsActive(p.path)) why = "it is not active";
   else if (!ScreenPointOf(p.path)) why = "it has no touch area";
+  else if (!InView(p.path)) why = "it is out of view";
   else why = "the run stopped first";
   return "--press " + p.path + (p.frame ? "@" + std::to_string(p.frame) : "") + " was not made: " + why;
 }

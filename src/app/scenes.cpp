@@ -10,6 +10,7 @@
 #include "battle/main_scene.h"
 #include "battle/ports/framework_services.h"
 #include "data/data_manager.h"
+#include "menus/menu_tabs.h"
 #include "monsters/effects/battle_effects.h"
 #include "scenes/start_scenes.h"
 
@@ -25,6 +26,7 @@ void RegisterScenes() {
     battle::BattleServices services =
         battle::MakeGameServices(std::make_shared<battle::ServiceLog>(), kTextKeysUsedByCode);
     services.effects = effects::MakeBattleEffects();
+    services.menus = menus::MakeMenuTabs();
     services.ads = StartAdvertising();
     // The popups reach advertising and the offer wall through the game-state object.
     if (DataManager* dm = DataManager::instance()) {

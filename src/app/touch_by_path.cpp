@@ -11,6 +11,11 @@ std::optional<engine::Vec2> ScreenPointOf(std::string_view path) {
   return engine::ui::RootToScreen(engine::ui::DesignToRoot(*at));
 }
 
+bool InView(std::string_view path) {
+  const std::optional<engine::Vec2> at = engine::ui::UiTestDriver::CenterOf(path);
+  return at && at->x >= 0 && at->x <= engine::ui::kDesignWidth && at->y >= 0 && at->y <= engine::ui::kDesignHeight;
+}
+
 void TouchAt(engine::Engine& engine, engine::Vec2 screen, engine::PointerPhase phase) {
   engine.input().Pointer({phase, screen});
 }

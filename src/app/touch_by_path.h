@@ -12,6 +12,8 @@ namespace app {
 
 // The object's centre in window pixels; nullopt when it is missing or has no touch area.
 std::optional<engine::Vec2> ScreenPointOf(std::string_view path);
+// Its centre lies in the design space, where a touch can reach it (not yet flown in, say).
+bool InView(std::string_view path);
 
 // Adds a touch at `screen` to this frame's input.
 void TouchAt(engine::Engine& engine, engine::Vec2 screen, engine::PointerPhase phase);

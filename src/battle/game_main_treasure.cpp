@@ -24,7 +24,9 @@ void GameMain::CreateTreasureBox() {
   if (!templ || !layer) return;
   engine::GameObject* chest = engine::templates::Instantiate(*templ, layer);
   if (!chest) return;
-  chest->SetLocalPosition({0, 0, 0});
+  // Its flight starts with the next frame; until then it waits at the flight's start, out of
+  // view, rather than showing for a frame (and taking a tap) in the middle of the battlefield.
+  chest->SetLocalPosition({TreasureScript::kStart.x, TreasureScript::kStart.y, 0});
   chest->SetLocalEulerAngles(gameObject()->localEulerAngles());
   chest->SetLocalScale({1, 1, 1});
   if (auto* picture = chest->GetComponentInChildren<engine::ui::Sprite>(true)) picture->SetDepth(kChestDepth);

@@ -401,6 +401,7 @@ GameMain* BuildMainScene(BattleServices services) {
   BuildHints(hud, refs);
   BuildButtons(hud, refs, handle);
   BuildTabsAndLocks(hud, refs, handle);
+  if (services.menus) services.menus->BuildTabPanels(hud->FindChild("Tabs"));
   scene::BuildHudTexts(hud, refs, handle);
   if (engine::Config::GetNumber("developer.enabled", 0) == 1) scene::BuildDeveloperButtons(hud, refs, handle);
   // The treasure chest's layer: interface units, over the display so that the chest takes its tap.

@@ -142,4 +142,17 @@ TEST_F(PressScriptTest, TheTouchLiftsWhereItWentDownWhenTheObjectGoes) {
   EXPECT_FALSE(eng->input().pointerHeld());
 }
 
+TEST_F(PressScriptTest, APressWaitsForItsObjectToComeIntoView) {
+  // Beyond the right edge, as a treasure chest starts its flight: a touch there reaches nothing.
+  first->SetLocalPosition({500, 0, 0});
+  Script({"UIRoot/First"});
+  Run(3);
+  EXPECT_TRUE(clicks.seen.empty());
+  ASSERT_EQ(script->Pending().size(), 1u);
+  EXPECT_NE(app::PressScript::Describe(script->Pending()[0]).find("out of view"), std::string::npos);
+  first->SetLocalPosition({300, 0, 0});
+  Run(3);
+  EXPECT_EQ(clicks.seen, (std::vector<std::string>{"First@5"}));
+}
+
 }  // namespace

@@ -107,6 +107,7 @@ TEST_F(TreasureTest, AChestCrossesInTenSecondsOfRealTimeEvenPausedAndIsGone) {
   engine::GameObject* chest = gm->TreasureBackupObject.get();
   ASSERT_TRUE(chest);
   EXPECT_EQ(chest->parent(), gm->refs.GameTouchParent.get());
+  EXPECT_EQ(chest->localPosition(), (engine::Vec3{640, 512, 0})) << "out of view from the start";
   EXPECT_EQ(chest->GetComponentInChildren<engine::ui::Sprite>(true)->depth(), 11);
   EXPECT_EQ(chest->GetComponentInChildren<engine::ui::Sprite>(true)->spriteName(), "treasure_chest");
 

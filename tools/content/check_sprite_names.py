@@ -43,6 +43,9 @@ PATTERNS = {
     "ui_buff": ["%d" % n for n in range(5)],
     # The menu tabs' looks: "ui_tab" + tab index (0 to 5).
     "ui_tab": ["%d" % n for n in range(6)],
+    # The fairy in use on a companion row: "fairyattack" / "fairyheal" + list index + 1.
+    "fairyattack": ["%d" % n for n in range(1, 7)],
+    "fairyheal": ["%d" % n for n in range(1, 7)],
 }
 
 # Uses that are meant to have no picture: the engine's own demo shows its fallback drawing.

@@ -99,6 +99,9 @@ class IMenus {
   virtual ~IMenus() = default;
   // The story tab adds the chapter cells it lacks, up to the highest wave.
   virtual void StoryTabAddList() = 0;
+  // Puts the tabs' panels over the bottom tab bar `tabs` (they slide with it) while the
+  // scene is built; their lists are made once the controller has read the save.
+  virtual void BuildTabPanels(engine::GameObject* tabs) { (void)tabs; }
 };
 
 class ITutorial {

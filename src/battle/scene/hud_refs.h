@@ -15,6 +15,10 @@ namespace battle {
 
 inline constexpr int kTabCount = 6;
 inline constexpr int kBackgroundTileCount = 6;
+// The top of the tab panels' content above the tab bar's centre; hiding the panel slides
+// the bar and the content out of sight.
+inline constexpr float kTabContentTop = 440;
+inline constexpr float kTabBarHalfHeight = 60;
 
 struct HudRefs {
   // Counter captions (the counters' values are the scene refs' m_*CountLabel).

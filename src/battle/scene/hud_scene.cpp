@@ -70,7 +70,7 @@ void BuildTabPanel(GameObject* hud, MainSceneRefs& refs, const engine::Handle<Ga
   GameObject* tabs = Node(hud, "Tabs", Ui(360, 60));
   auto* slide = tabs->AddComponent<engine::ui::TweenPosition>();
   slide->from = tabs->localPosition();
-  slide->to = tabs->localPosition() + engine::Vec3{0, -125, 0};
+  slide->to = tabs->localPosition() + engine::Vec3{0, -(kTabContentTop + kTabBarHalfHeight + 5), 0};
   slide->duration = 0.3f;
   slide->timeBase = engine::ui::TweenTime::Unscaled;
   slide->SetEnabled(false);

@@ -77,7 +77,14 @@ class DrawList {
   std::vector<DrawCommand>& commands() { return m_commands; }
 
  private:
+  struct SortKey {
+    int renderQueue, panelDepth, widgetDepth;
+    uint32_t order;
+    uint32_t at;  // place in the list before sorting, which keeps the sort stable
+  };
   std::vector<DrawCommand> m_commands;
+  std::vector<SortKey> m_keys;
+  std::vector<DrawCommand> m_sorted;
 };
 
 // Measures text as a backend draws it (the window backend with the real fonts; the

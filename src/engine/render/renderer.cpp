@@ -1,7 +1,5 @@
 #include "engine/render/renderer.h"
 
-#include <functional>
-
 #include "engine/core/module_slot.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
@@ -25,19 +23,21 @@ TextMeasurer& RenderModule::measurer() {
   return approx;
 }
 
+namespace {
+void CollectTree(GameObject* g, DrawList& list) {
+  if (!g->activeInHierarchy() || g->destroyRequested()) return;
+  for (const auto& c : g->components())
+    if (auto* r = dynamic_cast<Renderable*>(c.get()); r && r->isActiveAndEnabled() && r->started()) r->CollectDraw(list);
+  for (size_t i = 0; i < g->childCount(); ++i) CollectTree(g->GetChild(i), list);
+}
+}  // namespace
+
 void RenderModule::Draw() {
   m_list.Clear();
   World* w = World::Current();
   Engine* e = Engine::Current();
   if (!w || !e || (e->backend().headless() && !m_listWanted)) return;
-  std::function<void(GameObject*)> walk = [&](GameObject* g) {
-    if (!g->activeInHierarchy() || g->destroyRequested()) return;
-    for (const auto& c : g->components())
-      if (auto* r = dynamic_cast<Renderable*>(c.get()); r && r->isActiveAndEnabled() && r->started())
-        r->CollectDraw(m_list);
-    for (size_t i = 0; i < g->childCount(); ++i) walk(g->GetChild(i));
-  };
-  for (const auto& root : std::vector(w->roots())) walk(root.get());
+  for (const auto& root : std::vector(w->roots())) CollectTree(root.get(), m_list);
   m_list.Sort();
   e->backend().Submit(m_list);
 }
