@@ -4,6 +4,9 @@
 #include <limits>
 
 #include "data/data_manager.h"
+#include "engine/core/engine.h"
+#include "services/social/local_online_game_service.h"
+#include "services/social/local_snapshot_picker.h"
 #include "services/social/social_manager.h"
 #include "services/social/social_port.h"
 
@@ -24,7 +27,17 @@ class BattleSocial : public battle::ISocial {
 }  // namespace
 
 void StartOnlineService() {
-  OrvSocial::SocialManager::instance();
+  OrvSocial::SocialManager* sm = OrvSocial::SocialManager::instance();
+  // In the window the player picks the snapshot; headless runs keep the scripted picks. Set
+  // once: the manager (and its signed-in service) outlives the restarts.
+  static bool serviceSet = false;
+  engine::Engine* eng = engine::Engine::Current();
+  if (sm && !serviceSet && eng && !eng->backend().headless()) {
+    auto service = std::make_shared<OrvSocial::LocalOnlineGameService>();
+    service->picker = std::make_shared<OrvSocial::LocalSnapshotPicker>();
+    sm->SetService(std::move(service));
+    serviceSet = true;
+  }
   static const auto port = std::make_shared<OrvSocial::SocialPort>();
   if (DataManager* dm = DataManager::instance()) dm->ProgressPorts.social = port;
 }

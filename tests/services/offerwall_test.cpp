@@ -2,8 +2,12 @@
 // stand-in web server on 127.0.0.1.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data/common_header.h"
 #include "engine/core/time.h"
+#include "engine/ui/ui_test_driver.h"
+#include "services/offerwall/local_offerwall_panel.h"
 #include "services/offerwall/local_offerwall_service.h"
 #include "services/offerwall/orv_offerwall.h"
 #include "services/offerwall/post_parameter.h"
@@ -83,6 +87,34 @@ TEST_F(OfferwallTest, ADismissalPostsOneRewardRequestAndCreditsWhatTheServerSays
                                      std::to_string(CommonHeader::GameVersion) + R"(,"uuid":"player-\"7\""})");
   EXPECT_EQ(dm->m_nMagicStone, stones + 25);
   ASSERT_EQ(Toasts(), 1);
+}
+
+// In the window the wall stays until the player closes its panel; the close is the dismissal.
+TEST_F(OfferwallTest, ClosingThePanelIsTheDismissal) {
+  const auto panel = std::make_shared<Model::LocalOfferwallPanel>();
+  wall->panel = panel;
+  wall->script.dismissSeconds = 0;  // the scripted wall would close at once
+  engine::ui::UiTestDriver ui(*eng);
+  const std::string close = std::string(Model::LocalOfferwallPanel::kRootName) + "/Offerwall/Close";
+  server.Script("lumbrick/currency", {200, R"({"result":0,"rewards":25})"});
+  const int32_t stones = dm->m_nMagicStone;
+  Connect();
+  OrvOfferwall::ShowOfferwall();
+  EXPECT_TRUE(panel->Shown());
+  Frames(120);
+  EXPECT_TRUE(panel->Shown());
+  EXPECT_TRUE(server.Requests().empty()) << "nothing asked before the player closes the wall";
+  panel->Show([] { ADD_FAILURE() << "a second show while open is ignored"; });
+
+  std::string why;
+  ASSERT_TRUE(ui.Click(close, &why)) << why;
+  EXPECT_FALSE(panel->Shown());
+  ASSERT_GE(RunUntil([] { return OrvOfferwall::m_bIsRequesting; }), 0);
+  ASSERT_TRUE(RunUntilReal([] { return !OrvOfferwall::m_bIsRequesting; }));
+  EXPECT_EQ(server.Requests().size(), 1u);
+  EXPECT_EQ(dm->m_nMagicStone, stones + 25);
+  EXPECT_EQ(std::count(wall->calls.begin(), wall->calls.end(), "Dismissed"), 1);
+  EXPECT_FALSE(ui.Click(close, &why)) << "the closed panel takes no more taps";
 }
 
 TEST_F(OfferwallTest, AnyOtherReplyGrantsNothingAndShowsNothing) {

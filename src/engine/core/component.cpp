@@ -6,7 +6,10 @@
 namespace engine {
 
 Component::Component(const Component& o)
-    : std::enable_shared_from_this<Component>(), m_overrides(o.m_overrides), m_enabled(o.m_enabled) {}
+    : std::enable_shared_from_this<Component>(),
+      m_overrides(o.m_overrides),
+      m_enabled(o.m_enabled),
+      m_drawable(o.m_drawable) {}
 
 Component::~Component() {
   // A component dropped without a destroy (its tree let go outside the world) leaves no

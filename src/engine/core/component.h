@@ -29,6 +29,8 @@ class Component : public std::enable_shared_from_this<Component> {
   void SetEnabled(bool on);
   bool isActiveAndEnabled() const;
   bool started() const { return m_started; }
+  // A renderable (see engine/render): the draw walk tells them without a cast.
+  bool drawable() const { return m_drawable; }
 
   // Engine callbacks. Awake runs at creation when the object is active, else at its first
   // activation; Start once before the first FixedUpdate/Update; the rest as named.
@@ -63,6 +65,9 @@ class Component : public std::enable_shared_from_this<Component> {
   // After a clone, repoint references into the original tree at the clone's objects.
   virtual void RemapReferences(const CloneMap& /*map*/) {}
 
+ protected:
+  void MarkDrawable() { m_drawable = true; }
+
  private:
   friend class GameObject;
   friend class World;
@@ -80,6 +85,7 @@ class Component : public std::enable_shared_from_this<Component> {
   bool m_enableNotified = false;  // OnEnable delivered and OnDisable not yet
   bool m_started = false;
   bool m_destroyed = false;
+  bool m_drawable = false;  // what it is, not where it stands: kept by a copy
 };
 
 }  // namespace engine

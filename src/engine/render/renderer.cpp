@@ -26,8 +26,12 @@ TextMeasurer& RenderModule::measurer() {
 namespace {
 void CollectTree(GameObject* g, DrawList& list) {
   if (!g->activeInHierarchy() || g->destroyRequested()) return;
-  for (const auto& c : g->components())
-    if (auto* r = dynamic_cast<Renderable*>(c.get()); r && r->isActiveAndEnabled() && r->started()) r->CollectDraw(list);
+  for (const auto& c : g->components()) {
+    // Most components draw nothing; asking each with a dynamic_cast was a third of the
+    // list's cost.
+    if (!c->drawable() || !c->isActiveAndEnabled() || !c->started()) continue;
+    static_cast<Renderable*>(c.get())->CollectDraw(list);
+  }
   for (size_t i = 0; i < g->childCount(); ++i) CollectTree(g->GetChild(i), list);
 }
 }  // namespace

@@ -13,6 +13,7 @@ inline constexpr float kViewUnitsPerWorldUnit = 640.0f;
 
 class Renderable : public Component {
  public:
+  Renderable() { MarkDrawable(); }
   // Adds this frame's commands. Called in tree order for active, enabled components.
   virtual void CollectDraw(DrawList& list) = 0;
 };

@@ -7,6 +7,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
+#include "services/ads/local_screen_parts.h"
 
 namespace OrvAds {
 
@@ -25,7 +26,7 @@ class ILocalAdScreen {
 class LocalAdScreen : public ILocalAdScreen {
  public:
   static constexpr const char* kRootName = "LocalAdScreen";
-  static constexpr int kRenderQueue = 5000;
+  static constexpr int kRenderQueue = local_screen::kRenderQueue;
   static constexpr int kBannerHeight = 100;
 
   void ShowFullScreen(const std::string& title, std::function<void(LocalAdChoice)> done) override;

@@ -23,9 +23,17 @@ class LocalOfferwallService::Placement : public IOfferwallPlacement {
     owner->calls.push_back("ShowContent " + m_name);
     if (!m_ready) return;
     m_ready = false;  // a shown content is used up
-    owner->m_timeline.After(owner->script.dismissSeconds, [weak = m_owner] {
+    auto dismiss = [weak = m_owner] {
       if (auto o = weak.lock()) o->Dismiss();
-    });
+    };
+    if (owner->panel) {
+      // The player's close goes through the main loop, as the service's own events do.
+      owner->panel->Show([weak = m_owner, dismiss] {
+        if (auto o = weak.lock()) o->m_timeline.After(0, dismiss);
+      });
+      return;
+    }
+    owner->m_timeline.After(owner->script.dismissSeconds, dismiss);
   }
 
  private:

@@ -1,13 +1,15 @@
 #pragma once
 // A local stand-in for the offer-wall service: connecting and content requests answer after
 // a delay of real time, a shown wall is dismissed after its own delay (or never), events
-// come through the main loop (from a worker thread when asked), every call is recorded.
+// come through the main loop (from a worker thread when asked), every call is recorded. In
+// the window a panel is set and the player closes the wall.
 // Nothing is credited here: the game asks its own server when the wall closes.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "services/ads/local_timeline.h"
+#include "services/offerwall/local_offerwall_panel.h"
 #include "services/offerwall/offerwall_service.h"
 
 namespace Model {
@@ -33,6 +35,8 @@ class LocalOfferwallService : public IOfferwallService, public std::enable_share
   void Dismiss();
 
   LocalOfferwallScript script;
+  // Set in the window: a shown wall stays until the player closes the panel.
+  std::shared_ptr<ILocalOfferwallPanel> panel;
   OrvAds::LocalTimeline& timeline() { return m_timeline; }
   std::vector<std::string> calls;
   std::string userId;

@@ -1,6 +1,7 @@
 #include "services/social/local_online_game_service.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
@@ -165,14 +166,34 @@ void LocalOnlineGameService::ShowSelectSavedGameUI(const std::string& title, int
                   (showCreateSaveUI ? " create" : "") + (showDeleteSaveUI ? " delete" : ""));
   std::vector<LocalSnapshot> listed = List();
   if (static_cast<int>(listed.size()) > maxDisplayedSavedGames) listed.resize(std::max(0, maxDisplayedSavedGames));
-  const int pick = OrvAds::TakeNext(script.picks, listed.empty() ? LocalOnlineGameScript::kCancel : 0);
-  m_timeline.After(script.answerSeconds, [listed = std::move(listed), pick, callback = std::move(callback)] {
+  auto answer = [listed, callback = std::move(callback)](int pick) {
     if (pick < 0 || pick >= static_cast<int>(listed.size())) {
       callback(SelectUIStatus::UserClosedUI, {});
       return;
     }
     callback(SelectUIStatus::SavedGameSelected, listed[static_cast<size_t>(pick)].metadata);
-  });
+  };
+  if (picker) {
+    // The player's pick goes through the main loop, as the service's own answers do.
+    std::vector<std::string> captions;
+    for (const LocalSnapshot& s : listed) captions.push_back(PickerCaption(s));
+    picker->Show(title, captions, [this, answer = std::move(answer)](int pick) {
+      m_timeline.After(0, [answer, pick] { answer(pick); });
+    });
+    return;
+  }
+  const int pick = OrvAds::TakeNext(script.picks, listed.empty() ? LocalOnlineGameScript::kCancel : 0);
+  m_timeline.After(script.answerSeconds, [answer = std::move(answer), pick] { answer(pick); });
+}
+
+std::string LocalOnlineGameService::PickerCaption(const LocalSnapshot& snapshot) {
+  const auto seconds = static_cast<int64_t>(std::max(0.0, snapshot.metadata.TotalTimePlayedSeconds));
+  char played[32];
+  std::snprintf(played, sizeof played, "%lld:%02lld:%02lld", static_cast<long long>(seconds / 3600),
+                static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
+  const std::string description =
+      snapshot.metadata.Description.empty() ? snapshot.metadata.Filename : snapshot.metadata.Description;
+  return description + "  (played " + played + ")";
 }
 
 void LocalOnlineGameService::ReadBinaryData(const SavedGameMetadata& game, ReadCallback callback) {

@@ -4,13 +4,15 @@
 // snapshot written atomically. Every answer comes after a delay of real time, through the
 // main loop (from a worker thread when asked), or never, as its script says. Tests script
 // it; the game runs it with its defaults (signs in, every request succeeds, the picker picks
-// the newest snapshot).
+// the newest snapshot; in the window a picker is set and the player picks).
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "services/ads/local_timeline.h"
+#include "services/social/local_snapshot_picker.h"
 #include "services/social/online_game_service.h"
 
 namespace OrvSocial {
@@ -66,7 +68,12 @@ class LocalOnlineGameService : public IOnlineGameService {
   static bool Store(const LocalSnapshot& snapshot, const std::vector<uint8_t>& data, std::string* error = nullptr);
   static std::string PathOf(const std::string& filename);
 
+  // The picker's line for one snapshot: its description and played time.
+  static std::string PickerCaption(const LocalSnapshot& snapshot);
+
   LocalOnlineGameScript script;
+  // Set in the window: the picker waits for the player instead of the scripted picks.
+  std::shared_ptr<ILocalSnapshotPicker> picker;
   OrvAds::LocalTimeline& timeline() { return m_timeline; }
   std::vector<std::string> calls;
 
