@@ -10,6 +10,7 @@
 #include "battle/main_scene.h"
 #include "battle/ports/framework_services.h"
 #include "data/data_manager.h"
+#include "menus/equipment/equipment_manager.h"
 #include "menus/menu_tabs.h"
 #include "monsters/effects/battle_effects.h"
 #include "scenes/start_scenes.h"
@@ -28,10 +29,12 @@ void RegisterScenes() {
     services.effects = effects::MakeBattleEffects();
     services.menus = menus::MakeMenuTabs();
     services.ads = StartAdvertising();
-    // The popups reach advertising and the offer wall through the game-state object.
+    // The popups reach advertising and the offer wall through the game-state object; the
+    // hero's skeleton is dressed by the equipment manager.
     if (DataManager* dm = DataManager::instance()) {
       dm->PlatformPorts.ads = services.ads;
       dm->PlatformPorts.offerwallWindow = OfferwallWindow();
+      dm->UpgradePorts.equipmentPictures = menus::EquipmentManager::Shared();
     }
     StartOnlineService();
     services.social = MakeBattleSocial();

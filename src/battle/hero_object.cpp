@@ -50,6 +50,10 @@ void HeroObject::Awake() {
   gameObject()->SetLayer(engine::Layers::NameToLayer("Hero"));
   if (!AnimationObject) AnimationObject = engine::MakeHandle(GetComponent<engine::SkeletonAnimation>());
   AnimationRenderer = AnimationObject;
+  // The worn items' pictures go on this skeleton from the first wave set-up on.
+  if (DataManager* dm = DM())
+    if (const auto pictures = dm->UpgradePorts.equipmentPictures.lock())
+      pictures->HeroEquipmentInitailize(AnimationObject.get());
 }
 
 void HeroObject::Start() {

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "data/tables/data_tables.h"
+#include "engine/core/resources.h"
+#include "engine/skeleton/atlas.h"
 
 namespace {
 
@@ -206,6 +208,27 @@ TEST_F(ContentTest, EquipmentChainsRunPastTheGlow) {
       }
     }
   }
+}
+
+// The hero wears every item's picture: its atlas, cut by the picture's name, and the two
+// fallbacks the missing ones fall back to.
+TEST_F(ContentTest, EveryEquipmentPictureHasItsAtlasAndRegion) {
+  const std::string previous = engine::Resources::Root();
+  engine::Resources::SetRoot(std::string(QB_BINARY_ROOT) + "/assets");
+  engine::Atlas::ClearCache();
+  std::set<std::string> pictures = {"weapon170", "armor17", "shield170", "helmet17"};
+  for (const auto& e : tables->vEquipmentData) pictures.insert(e.nImageIndex);
+  for (const std::string& name : pictures) {
+    const auto atlas = engine::Atlas::Load("Skeleton/weapon/" + name + "_atlas");
+    ASSERT_NE(atlas, nullptr) << name;
+    const engine::AtlasRegion* region = atlas->FindRegion(name);
+    ASSERT_NE(region, nullptr) << name;
+    EXPECT_GT(region->originalWidth * region->originalHeight, 0) << name;
+    EXPECT_TRUE(std::ifstream(std::string(QB_BINARY_ROOT) + "/assets/Sprite/" + atlas->path + "/" + name + ".png"))
+        << name << " is not drawn";
+  }
+  engine::Resources::SetRoot(previous);
+  engine::Atlas::ClearCache();
 }
 
 TEST_F(ContentTest, UpgradeLaddersHaveEveryLevelTheRulesReach) {

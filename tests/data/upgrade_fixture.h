@@ -25,6 +25,7 @@ struct FakeEquipmentPictures : data::IEquipmentPictures {
     std::string picture;
     int32_t lookGroup;
   };
+  void HeroEquipmentInitailize(engine::SkeletonAnimation*) override {}
   void EquipmentChangeEx(DefineEnum::EquipmentType type, std::string_view picture, int32_t lookGroup, float, float,
                          float, float, float) override {
     calls.push_back({type, std::string(picture), lookGroup});
