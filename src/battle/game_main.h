@@ -131,7 +131,6 @@ class GameMain : public engine::Component,
   void ClickStoreButton();
   void ClickAchievementButton();
   void ClickHideTab();
-  void GotoStore();
   void PreferencesOpen();
   void ClickComebackGoldButton();
   void ClickFreeMagicStone();
@@ -260,6 +259,7 @@ class GameMain : public engine::Component,
   void PlayRewardNextProcess() override;
   void HideComebackGoldButton() override;
   void GotoAchievement() override;
+  void GotoStore() override;
   void StartAchievementPop(std::string_view text) override;
 
   // ---- data::ISkillButtons, data::IBattleHud ----

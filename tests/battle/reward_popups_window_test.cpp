@@ -3,28 +3,15 @@
 // the free magic-stone hub and its factory, the come-back gold and a buff offer.
 #include <string>
 
-#include "battle_fixture.h"
-#include "framework/popup/popup_manager.h"
+#include "popup_window_fixture.h"
 
 namespace battletest {
 namespace {
 
 using DefineEnum::PopupType;
 
-class RewardPopupsWindowTest : public BattleTest {
+class RewardPopupsWindowTest : public PopupWindowTest {
  protected:
-  void SetUp() override {
-    BattleTest::SetUp();
-    services.popups = battle::MakeGameServices(log).popups;  // the real popup manager
-  }
-  bool Press(const std::string& path) {
-    engine::ui::UiTestDriver ui(*eng);
-    std::string why;
-    const bool pressed = ui.Click(path, &why);
-    EXPECT_TRUE(pressed) << path << ": " << why;
-    Frames(30);
-    return pressed;
-  }
   bool Open(PopupType type) { return OrvPopup::PopupManager::instance()->IsActivePopup(type); }
   void CloseAll() {
     OrvPopup::PopupManager::instance()->CloseAllPopup();

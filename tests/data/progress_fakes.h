@@ -32,6 +32,7 @@ struct FakeProgressHud : data::IProgressHud {
   void PlayRewardNextProcess() override { ++playRewardNext; }
   void HideComebackGoldButton() override { ++comebackHidden; }
   void GotoAchievement() override { ++gotoAchievement; }
+  void GotoStore() override { ++gotoStore; }
   void StartAchievementPop(std::string_view text) override { banners.emplace_back(text); }
 
   struct Bubble {
@@ -45,7 +46,7 @@ struct FakeProgressHud : data::IProgressHud {
   std::map<DefineEnum::StoreBuffType, bool> bubbleShown;
   std::vector<Bubble> bubbleShows;
   int playRewardNext = 0, comebackHidden = 0;
-  int gotoAchievement = 0;
+  int gotoAchievement = 0, gotoStore = 0;
   std::vector<std::string> banners;
 };
 

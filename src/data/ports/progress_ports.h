@@ -37,6 +37,8 @@ class IProgressHud {
   virtual void HideComebackGoldButton() = 0;
   // Switches the bottom menu to the achievement tab, showing the menu when it is hidden.
   virtual void GotoAchievement() = 0;
+  // Switches the bottom menu to the store tab, showing the menu when it is hidden.
+  virtual void GotoStore() = 0;
   // Runs the achievement banner with this text; the banner sets and clears
   // DataManager::AchievementPopFlag while it shows.
   virtual void StartAchievementPop(std::string_view text) = 0;
