@@ -12,10 +12,10 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/sprite.h"
-#include "menus/achievement_tab_script.h"
+#include "menus/achievement/achievement_tab_script.h"
 #include "menus/character_tab_script.h"
 #include "menus/skill_tab_script.h"
-#include "menus/story_tab_script.h"
+#include "menus/story/story_tab_script.h"
 
 using DefineEnum::ActiveTabType;
 

@@ -8,8 +8,8 @@
 #include "data/save/save_files.h"
 #include "engine/core/time.h"
 #include "menu_fixture.h"
-#include "menus/achievement_cell_object.h"
-#include "menus/achievement_tab_script.h"
+#include "menus/achievement/achievement_cell_object.h"
+#include "menus/achievement/achievement_tab_script.h"
 
 namespace menutest {
 namespace {
@@ -235,6 +235,7 @@ TEST_F(AchievementTabTest, AMissionClaimGrantsByRewardTypeAndStartsTheNextMissio
     const nlohmann::json saved = SavedNow();
     EXPECT_EQ(saved.value("nNowMissionIndex", -1), 1) << "the claim is saved";
   }
+  EXPECT_TRUE(engine::GameObject::Find("MissionRewardPopup(Clone)")) << "the reward toast";
 }
 
 TEST_F(AchievementTabTest, AClaimedMaterialRewardIsSavedWithTheNextMissionAndPaysOnce) {

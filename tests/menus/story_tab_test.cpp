@@ -8,8 +8,8 @@
 #include "data/common_header.h"
 #include "data/save/save_files.h"
 #include "menu_fixture.h"
-#include "menus/story_cell_object.h"
-#include "menus/story_tab_script.h"
+#include "menus/story/story_cell_object.h"
+#include "menus/story/story_tab_script.h"
 
 namespace menutest {
 namespace {

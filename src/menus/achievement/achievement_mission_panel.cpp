@@ -4,7 +4,7 @@
 #include "data/mission_rewards.h"
 #include "engine/ui/format.h"
 #include "framework/popup/popup_manager.h"
-#include "menus/achievement_tab_script.h"
+#include "menus/achievement/achievement_tab_script.h"
 #include "menus/menu_texts.h"
 
 using namespace DefineEnum;

@@ -1,4 +1,4 @@
-#include "menus/story_tab_script.h"
+#include "menus/story/story_tab_script.h"
 
 #include <cmath>
 
@@ -7,7 +7,7 @@
 #include "engine/templates/component_registry.h"
 #include "framework/util/util.h"
 #include "menus/menu_row_layout.h"
-#include "menus/story_cell_object.h"
+#include "menus/story/story_cell_object.h"
 
 namespace {
 

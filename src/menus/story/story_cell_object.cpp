@@ -1,4 +1,4 @@
-#include "menus/story_cell_object.h"
+#include "menus/story/story_cell_object.h"
 
 #include "battle/game_main.h"
 #include "data/common_header.h"

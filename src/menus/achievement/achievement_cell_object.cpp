@@ -1,4 +1,4 @@
-#include "menus/achievement_cell_object.h"
+#include "menus/achievement/achievement_cell_object.h"
 
 #include "data/common_header.h"
 #include "data/data_manager.h"

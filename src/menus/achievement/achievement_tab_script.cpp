@@ -1,4 +1,4 @@
-#include "menus/achievement_tab_script.h"
+#include "menus/achievement/achievement_tab_script.h"
 
 #include <cmath>
 
@@ -7,7 +7,7 @@
 #include "engine/templates/instantiate.h"
 #include "engine/ui/button.h"
 #include "engine/ui/format.h"
-#include "menus/achievement_cell_object.h"
+#include "menus/achievement/achievement_cell_object.h"
 #include "menus/menu_texts.h"
 
 using namespace DefineEnum;
