@@ -187,6 +187,28 @@ TEST_F(BossFightTest, AHitOnTheBossAddsToTheScoreOnly) {
   EXPECT_EQ(gm->BossScore, dm->BossStageScore);
 }
 
+TEST_F(BossFightTest, TheHeldButtonsThrowSwordEnergyAndHealInTheFight) {
+  StartScene();
+  EnterFixtureStage();
+  AfterWarning();
+  battle::HeroObject* hero = Hero();
+  // A hero the boss cannot fell in these few seconds.
+  hero->Stat().SetHPMax(int64_t{1} << 40);
+  hero->Stat().SetHP(hero->Stat().HPMax());
+  engine::ui::UiTestDriver ui(*eng);
+  std::string why;
+  const int32_t swords = dm->SwordMissileNowIndex;
+  ASSERT_TRUE(ui.Hold("UIRoot/Hud/AttackButton", 60, &why)) << why;
+  EXPECT_GE((dm->SwordMissileNowIndex - swords + 30) % 30, 10);
+
+  hero->Stat().SetHP(hero->Stat().HPMax() / 2);
+  const int32_t heals = dm->m_nTouchHealCount;
+  ASSERT_TRUE(ui.Hold("UIRoot/Hud/HealButton", 30, &why)) << why;
+  // The boss's blows land meanwhile, so the count tells the heals.
+  EXPECT_GT(dm->m_nTouchHealCount, heals);
+  EXPECT_EQ(State(), GameState::PLAY);
+}
+
 TEST_F(BossFightTest, EndReturnsToPlayAndTheHerosDeathOpensOneResult) {
   StartScene();
   EnterFixtureStage();
