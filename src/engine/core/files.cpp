@@ -156,7 +156,8 @@ bool KeepPrevious(const std::string& path, const std::string& keep, const std::s
 // Opens a file that KeepPrevious left for reuse, to be overwritten from its start; -1 when
 // it is not only that file's name (a crash can leave it a second name of the current or the
 // kept file, which must never be written through).
-int OpenRecycled(const std::string& path) {
+// *size: the bytes it holds now.
+int OpenRecycled(const std::string& path, off_t* size) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
   if (fd < 0) return -1;
   struct stat st {};
@@ -164,6 +165,7 @@ int OpenRecycled(const std::string& path) {
     ::close(fd);
     return -1;
   }
+  *size = st.st_size;
   return fd;
 }
 
@@ -172,14 +174,16 @@ int OpenRecycled(const std::string& path) {
 // a new file.
 bool WriteStaging(const std::string& staging, std::span<const uint8_t> bytes, bool recycled, std::string* error) {
   if (Injected(Files::Step::WriteTemp)) return Fail(error, "write failed (injected): " + staging);
-  int fd = recycled ? OpenRecycled(staging) : -1;
+  off_t held = 0;
+  int fd = recycled ? OpenRecycled(staging, &held) : -1;
   if (fd < 0) {
     ::unlink(staging.c_str());  // whatever a crash left under this name stays out of it
     fd = OpenForWrite(staging);
   }
   if (fd < 0) return Fail(error, "cannot open " + staging + ": " + std::strerror(errno));
   if (!WriteOpen(fd, staging, bytes, error)) return false;
-  if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) {
+  // Only a longer old content leaves a tail to cut.
+  if (held > static_cast<off_t>(bytes.size()) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) {
     const std::string why = std::strerror(errno);
     ::close(fd);
     return Fail(error, "cannot size " + staging + ": " + why);
