@@ -122,8 +122,11 @@ TEST_F(DeveloperPanelTest, TheMaterialCountIsADecimalIntegerAndANegativeOneChang
   CheetPopup* panel = OpenPanel();
   ASSERT_TRUE(panel);
   const std::vector<int32_t> before = Materials();
+  // Saves counted by the periodic backup's counter (no backup falls due within four).
+  dm->SaveBackupDataCount = 0;
   panel->EquipmentMaterialLabel->SetText(" 5 ");
   ASSERT_TRUE(PressPopup(std::string(kPanel) + "MaterialButton"));
+  EXPECT_EQ(dm->SaveBackupDataCount, 4) << "a save after each material";
   std::vector<int32_t> after = before;
   for (int32_t& m : after) m += 5;
   EXPECT_EQ(Materials(), after);
