@@ -105,7 +105,10 @@ TEST_F(BossModeEndToEndTest, APlayerPastWaveTwentyFightsStageOneSeesScoreAndRewa
   ASSERT_TRUE(RunUntil([&] { return ListOpen(); }, 60));
   Frames(30);  // its appearance
   EXPECT_EQ(Shown(std::string(kList) + "/Window/Ticket/Label"), ": 4");
-  for (int32_t stage : {3, 2, 1}) ASSERT_NE(UiTestDriver::Find(Row(stage)), nullptr) << stage;
+  for (int32_t stage : {3, 2, 1}) ASSERT_TRUE(UiTestDriver::CenterOf(Row(stage))) << stage;
+  EXPECT_GT(UiTestDriver::CenterOf(Row(3))->y, UiTestDriver::CenterOf(Row(2))->y);
+  EXPECT_GT(UiTestDriver::CenterOf(Row(2))->y, UiTestDriver::CenterOf(Row(1))->y);
+  EXPECT_EQ(UiTestDriver::Find(Row(4)), nullptr);
   EXPECT_TRUE(UiTestDriver::IsActive(Row(3) + "/LockParent"));
   EXPECT_FALSE(UiTestDriver::IsActive(Row(3) + "/OpenParent"));
   EXPECT_EQ(Shown(Row(3) + "/LockParent/LockLabel"), "Reach wave 300 to open");
