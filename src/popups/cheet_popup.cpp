@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/remap.h"
+#include "engine/ui/text_field.h"
 #include "framework/util/existing_data_manager.h"
 
 namespace {
@@ -86,7 +87,9 @@ void CheetPopup::EquipmentMaterial() {
   DataManager* dm = DeveloperState();
   const engine::ui::Label* label = EquipmentMaterialLabel.get();
   if (!dm || !label) return;
-  const auto count = ParseCount(label->text());
+  // The label shows a caret while its field is being typed into: the field holds the value.
+  const auto* field = label->gameObject()->GetComponent<engine::ui::TextField>();
+  const auto count = ParseCount(field ? field->value() : label->text());
   if (!count) return;
   // The data layer refuses a negative count: nothing changes then.
   for (int32_t material = 0; material < kMaterialKinds; ++material) dm->AddDropItem(material, *count);

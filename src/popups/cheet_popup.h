@@ -14,7 +14,8 @@
 class CheetPopup : public OrvPopup::PopupBase {
   QB_COMPONENT(CheetPopup)
  public:
-  engine::Handle<engine::ui::Label> EquipmentMaterialLabel;  // the count typed for the materials
+  // The count typed for the materials (the label of a text field in the game's template).
+  engine::Handle<engine::ui::Label> EquipmentMaterialLabel;
 
   void InitializePopup() override;
   void StartPopup() override;

@@ -1,6 +1,8 @@
 // The cross-promotion window, the developer panel and the go-to-store notice in the game's
 // battle scene with its real tabs and the real popup manager, pressed by path as a player
 // (or a developer) would.
+#include <climits>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "battle/ports/framework_services.h"
 #include "data/save/save_files.h"
 #include "engine/core/config.h"
+#include "engine/ui/text_field.h"
 #include "engine/ui/toggle.h"
 #include "framework/popup/popup_manager.h"
 #include "popups/banner_popup.h"
@@ -34,6 +37,12 @@ class PopupsInGameTest : public menutest::MenuTest {
     return pressed;
   }
   // The cross-promotion window, 1.5 s of real time after the scene started.
+  // Types into the developer panel's count field, as the text input would.
+  static void Type(CheetPopup& panel, const char* text) {
+    auto* field = panel.EquipmentMaterialLabel->gameObject()->GetComponent<engine::ui::TextField>();
+    ASSERT_TRUE(field);
+    field->SetValue(text);
+  }
   bool BannerShownAfterTheDelay() {
     backend->AdvanceClock(1.6);
     Frames(2);
@@ -124,7 +133,7 @@ TEST_F(DeveloperPanelTest, TheMaterialCountIsADecimalIntegerAndANegativeOneChang
   const std::vector<int32_t> before = Materials();
   // Saves counted by the periodic backup's counter (no backup falls due within four).
   dm->SaveBackupDataCount = 0;
-  panel->EquipmentMaterialLabel->SetText(" 5 ");
+  Type(*panel, " 5 ");
   ASSERT_TRUE(PressPopup(std::string(kPanel) + "MaterialButton"));
   EXPECT_EQ(dm->SaveBackupDataCount, 4) << "a save after each material";
   std::vector<int32_t> after = before;
@@ -135,7 +144,7 @@ TEST_F(DeveloperPanelTest, TheMaterialCountIsADecimalIntegerAndANegativeOneChang
   for (size_t m = 0; m < 4; ++m) EXPECT_EQ(save["m_vHeroItemData"][m].get<int32_t>(), after[m]) << "saved";
 
   for (const char* typed : {"abc", "99999999999", "-5", "", "5x", "1 2"}) {
-    panel->EquipmentMaterialLabel->SetText(typed);
+    Type(*panel, typed);
     ASSERT_TRUE(PressPopup(std::string(kPanel) + "MaterialButton"));
     EXPECT_EQ(Materials(), after) << '"' << typed << '"';
   }
@@ -164,6 +173,16 @@ TEST_F(DeveloperPanelTest, TheGaugeSwitchFlipsWithoutMonstersAndLaterSpawnsFollo
   }
 }
 
+TEST(DeveloperCount, ADecimalSigned32BitIntegerWithBlanksAndASign) {
+  const std::pair<const char*, std::optional<int32_t>> cases[] = {
+      {"5", 5},         {" 5 ", 5},       {"\t12\n", 12},   {"+7", 7},           {"-5", -5},
+      {"2147483647", 2147483647},         {"-2147483648", INT32_MIN},            {"2147483648", std::nullopt},
+      {"99999999999", std::nullopt},      {"abc", std::nullopt}, {"", std::nullopt}, {"  ", std::nullopt},
+      {"5x", std::nullopt}, {"1 2", std::nullopt}, {"+-5", std::nullopt}, {"0x10", std::nullopt},
+  };
+  for (const auto& [text, value] : cases) EXPECT_EQ(CheetPopup::ParseCount(text), value) << '"' << text << '"';
+}
+
 TEST_F(PopupsInGameTest, WithoutTheDeveloperSettingThereIsNoPanel) {
   StartMenus();
   EXPECT_FALSE(gm->refs.hud.CheetButton);
@@ -176,7 +195,7 @@ TEST_F(PopupsInGameTest, WithoutTheDeveloperSettingThereIsNoPanel) {
   const int32_t stones = dm->m_nMagicStone;
   panel->GoldPlus();
   panel->MagicStonePlus();
-  panel->EquipmentMaterialLabel->SetText("5");
+  Type(*panel, "5");
   panel->EquipmentMaterial();
   panel->GaugeOnOff();
   EXPECT_EQ(dm->m_nGold, gold);
