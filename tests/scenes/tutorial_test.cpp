@@ -63,7 +63,7 @@ TEST_F(TutorialTest, ANewPlayersFirstWaveBubblesGoAtTheFirstWaveEndAndDoNotComeB
   StartGame();
   ASSERT_EQ(Bubbles(), (std::vector<int32_t>{0}));
   TutorialObject* wave = Bubble(0);
-  EXPECT_EQ(wave->gameObject()->parent()->name(), "WaveCount");
+  EXPECT_EQ(wave->gameObject()->parent()->parent()->name(), "WaveCount");
   EXPECT_EQ(wave->TutorialLabel->text(), "Clear waves to keep moving forward!");
   for (size_t k = 0; k < wave->Arrow.size(); ++k) EXPECT_EQ(wave->Arrow[k]->activeSelf(), k == 7) << k;
   EXPECT_LT(wave->gameObject()->localPosition().y, 0.f) << "under the wave display";

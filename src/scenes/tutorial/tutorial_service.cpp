@@ -7,6 +7,7 @@
 #include "engine/ui/box_collider.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/widget.h"
 #include "scenes/tutorial/hand_point_script.h"
 #include "scenes/tutorial/tutorial_manager.h"
 
@@ -17,6 +18,7 @@ namespace scenes {
 namespace {
 
 constexpr float kDimAlpha = 0.75f;
+constexpr float kWaveAnchorInset = 24.f;
 
 engine::Handle<GameObject> Part(GameObject* hud, const char* path) {
   return engine::MakeHandle(hud ? hud->FindChild(path) : nullptr);
@@ -63,7 +65,16 @@ class Tutorial : public battle::ITutorial {
     // finds the character list.
     GameObject* obj = battle::scene::Node(root, "TutorialManager", {}, false);
     auto* tm = obj->AddComponent<TutorialManager>();
-    tm->Wave = Part(hud, "WaveCount");
+    // The wave display stands at the screen's left edge: the first bubble, which opens to
+    // the left of its target, points at the display's right end.
+    if (GameObject* plate = hud ? hud->FindChild("WaveCount") : nullptr) {
+      const auto* widget = plate->GetComponent<engine::ui::Widget>();
+      const float half = widget ? static_cast<float>(widget->width()) * 0.5f : 0.f;
+      GameObject* anchor = battle::scene::Node(plate, "TutorialAnchor", {half - kWaveAnchorInset, 0, 0});
+      auto* area = anchor->AddComponent<engine::ui::Widget>();
+      area->SetDimensions(static_cast<int>(kWaveAnchorInset * 2), widget ? widget->height() : 0);
+      tm->Wave = engine::MakeHandle(anchor);
+    }
     tm->LeftTouch = Part(hud, "LeftTouch1");
     tm->RightTouch = Part(hud, "RightTouch1");
     tm->SkillUseTab = Part(hud, "HideTabButton");
