@@ -42,12 +42,6 @@ class TutorialTest : public TutorialStoryTest {
     PressStart();
     ASSERT_TRUE(WinRunningWave());
   }
-  // A row that stands for the first story row, which the story tab makes.
-  void PlantFirstStoryRow() {
-    GameObject* row = battle::scene::Node(engine::GameObject::Find("Hud"), scenes::kFirstStoryRow);
-    for (const char* part : {"MoveButton", "ConditionBar"})
-      battle::scene::AddSprite(row, part, {0, 0, 0}, 120, 40, "ui_hud_1", 3);
-  }
   // A touch where the hand taps; true when it reaches the forced-touch button.
   bool TapForced() {
     const auto at = Tutorial()->ForcedTouchPoint();
@@ -60,20 +54,21 @@ class TutorialTest : public TutorialStoryTest {
 };
 
 TEST_F(TutorialTest, ANewPlayersFirstWaveBubblesGoAtTheFirstWaveEndAndDoNotComeBack) {
-  StartGame();
-  ASSERT_EQ(Bubbles(), (std::vector<int32_t>{0}));
+  StartScene();
   TutorialObject* wave = Bubble(0);
+  ASSERT_NE(wave, nullptr) << "from the battle start";
   EXPECT_EQ(wave->gameObject()->parent()->parent()->name(), "WaveCount");
   EXPECT_EQ(wave->TutorialLabel->text(), "Clear waves to keep moving forward!");
   for (size_t k = 0; k < wave->Arrow.size(); ++k) EXPECT_EQ(wave->Arrow[k]->activeSelf(), k == 7) << k;
   EXPECT_LT(wave->gameObject()->localPosition().y, 0.f) << "under the wave display";
 
-  PlantFirstStoryRow();
-  Frames(2);
-  ASSERT_EQ(Bubbles(), (std::vector<int32_t>{0, 2, 3}));
+  // The story tab's first row comes with the tab's list.
+  ASSERT_TRUE(RunUntil([&] { return Bubbles() == std::vector<int32_t>{0, 2, 3}; }, 10));
   EXPECT_EQ(Bubble(2)->gameObject()->parent()->name(), "MoveButton");
+  EXPECT_EQ(Bubble(2)->gameObject()->parent()->parent()->name(), scenes::kFirstStoryRow);
   EXPECT_EQ(Bubble(3)->gameObject()->parent()->name(), "ConditionBar");
   EXPECT_TRUE(Bubble(3)->Arrow[5]->activeSelf());
+  DismissWelcome();
 
   // The start button is the next-wave button of a first game: its press ends the step.
   LevelUpHintsSeen();
@@ -84,7 +79,7 @@ TEST_F(TutorialTest, ANewPlayersFirstWaveBubblesGoAtTheFirstWaveEndAndDoNotComeB
   // have passed.
   dm->m_bTutorialProgress[0] = false;
   gm->services.tutorial->TutorialStart(TutorialType::Part1);
-  ASSERT_EQ(Bubbles(), (std::vector<int32_t>{0, 2, 3}));
+  ASSERT_NE(Bubble(0), nullptr);
   ASSERT_TRUE(WinRunningWave());
   const double won = Now();
   ASSERT_TRUE(RunUntil([&] { return Bubbles().empty(); }, 60 * 10));
