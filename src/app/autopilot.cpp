@@ -29,6 +29,9 @@ constexpr const char* kContinueButton = "UIRoot/Hud/ContinueButton";
 // The hurdle reward window (its rewards are credited already) waits for its OK at a wave end.
 constexpr const char* kHurdleOkButton = "UIRoot/PopupParent/HudleRewardPopup(Clone)/Window/OkButton";
 constexpr const char* kStoryPopup = "UIRoot/PopupParent/StoryPopup(Clone)";
+// The cross-promotion window pauses the game once per scene start from wave 10 on; a player
+// closes it.
+constexpr const char* kBannerCloseButton = "UIRoot/PopupParent/BannerPopup(Clone)/Window/CloseButton";
 // The window's stand-in advertisement waits for the player: the automatic one watches it.
 const std::string kWatchAdButton = std::string(OrvAds::LocalAdScreen::kRootName) + "/FullScreen/WatchToEnd";
 
@@ -59,6 +62,8 @@ std::string ButtonToPress() {
   if (!gm || !gm->DM || gm->startFailure) return {};
   // An open story takes every touch until it ends.
   if (engine::ui::UiTestDriver::Find(kStoryPopup)) return StoryButton();
+  // A window over the battle screen first: it covers the screen's buttons.
+  if (engine::ui::UiTestDriver::IsActive(kBannerCloseButton)) return kBannerCloseButton;
   if (engine::ui::UiTestDriver::IsActive(kContinueButton)) return kContinueButton;
   // The tutorial's forced touch lets only its button through.
   if (ForcedTouchPoint()) return kForcedTouch;

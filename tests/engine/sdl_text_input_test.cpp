@@ -11,6 +11,7 @@
 
 #include "engine/backend/sdl/sdl_backend.h"
 #include "engine/core/engine.h"
+#include "engine/core/object.h"
 #include "engine/core/text_input.h"
 
 namespace {
@@ -21,6 +22,9 @@ void PushText(const char* utf8) {
   std::strncpy(e.text.text, utf8, sizeof e.text.text - 1);
   ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
 }
+
+// Stands for a text field that takes the focus.
+struct FocusOwner : engine::Component {};
 
 // Records what the typed text was during Update, before the frame clears it.
 class TypedSeen : public engine::EngineModule {
@@ -39,7 +43,8 @@ TEST(SdlTextInput, TextEventsReachTheEngineAndTheInputFollowsTheWish) {
   eng.RunFrame();
   EXPECT_FALSE(SDL_IsTextInputActive()) << "no field wants text at the start";
 
-  engine::TextInput::SetWanted(true);
+  engine::Component* field = engine::GameObject::Create("Field")->AddComponent<FocusOwner>();
+  engine::TextInput::SetFocus(field);
   eng.RunFrame();
   EXPECT_TRUE(SDL_IsTextInputActive());
   PushText("ab");
@@ -48,7 +53,7 @@ TEST(SdlTextInput, TextEventsReachTheEngineAndTheInputFollowsTheWish) {
   EXPECT_EQ(seen.seen, "abé");
   EXPECT_EQ(engine::TextInput::typed(), "") << "gone after the frame";
 
-  engine::TextInput::SetWanted(false);
+  engine::TextInput::SetFocus(nullptr);
   eng.RunFrame();
   EXPECT_FALSE(SDL_IsTextInputActive());
   eng.RemoveModule(&seen);

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "../battle/command_run.h"
+#include "../battle/game_popups.h"
 #include "menu_fixture.h"
 #include "data/gold_format.h"
 #include "data/save/save_files.h"
@@ -42,6 +43,9 @@ class BossModeEndToEndTest : public menutest::MenuTest {
     MenuTest::SetUp();
     // The game's own services, as the program wires them, over this test's recording log.
     services = battle::MakeGameServices(log);
+    // All but the cross-promotion window, which would pause the fight 1.5 s after the start
+    // (its own tests are in tests/popups).
+    services.popups = battletest::GamePopupsWithoutBanner(log);
     services.menus = menus::MakeMenuTabs();
     services.effects = effects::MakeBattleEffects();
     work = temp->root / "work";
@@ -105,7 +109,10 @@ TEST_F(BossModeEndToEndTest, APlayerPastWaveTwentyFightsStageOneSeesScoreAndRewa
   ASSERT_TRUE(RunUntil([&] { return ListOpen(); }, 60));
   Frames(30);  // its appearance
   EXPECT_EQ(Shown(std::string(kList) + "/Window/Ticket/Label"), ": 4");
-  for (int32_t stage : {3, 2, 1}) ASSERT_NE(UiTestDriver::Find(Row(stage)), nullptr) << stage;
+  for (int32_t stage : {3, 2, 1}) ASSERT_TRUE(UiTestDriver::CenterOf(Row(stage))) << stage;
+  EXPECT_GT(UiTestDriver::CenterOf(Row(3))->y, UiTestDriver::CenterOf(Row(2))->y);
+  EXPECT_GT(UiTestDriver::CenterOf(Row(2))->y, UiTestDriver::CenterOf(Row(1))->y);
+  EXPECT_EQ(UiTestDriver::Find(Row(4)), nullptr);
   EXPECT_TRUE(UiTestDriver::IsActive(Row(3) + "/LockParent"));
   EXPECT_FALSE(UiTestDriver::IsActive(Row(3) + "/OpenParent"));
   EXPECT_EQ(Shown(Row(3) + "/LockParent/LockLabel"), "Reach wave 300 to open");
