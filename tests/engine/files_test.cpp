@@ -100,6 +100,21 @@ TEST_F(FilesTest, ReplacesOfChangingSizeKeepEachWholeFile) {
   }
 }
 
+// An atomic write replaces the file whole, also past the temporary a crash left holding the
+// old bytes, and leaves no temporary behind; a failed step leaves the old bytes.
+TEST_F(FilesTest, AtomicWritesReplaceWholeAndLeaveNoTemporary) {
+  ASSERT_TRUE(Files::WriteAtomic(P("cfg"), B("one")));
+  ASSERT_TRUE(Files::WriteAll(P("cfg.tmp"), B("one")));
+  ASSERT_TRUE(Files::WriteAtomic(P("cfg"), B("two")));
+  EXPECT_EQ(Read("cfg"), "two");
+  EXPECT_FALSE(Files::Exists(P("cfg.tmp")));
+  Files::SetFaultInjector([](Files::Step s) { return s == Files::Step::Rename; });
+  EXPECT_FALSE(Files::WriteAtomic(P("cfg"), B("three")));
+  Files::SetFaultInjector(nullptr);
+  EXPECT_EQ(Read("cfg"), "two");
+  EXPECT_FALSE(Files::Exists(P("cfg.tmp")));
+}
+
 TEST_F(FilesTest, FailuresAreReported) {
   std::string error;
   EXPECT_FALSE(Files::ReadAll(P("missing"), &error));

@@ -281,16 +281,25 @@ bool Files::MakeDirs(const std::string& path, std::string* error) {
   return true;
 }
 
+// Exchanged rather than renamed over: ext4 starts writing a file renamed over another at
+// once (and the caller waits for the disk queue), while the exchange leaves that to the
+// flush the caller asked for. The old content is then removed from under the temporary name.
 bool Files::WriteAtomic(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error) {
   const std::string tmp = path + ".tmp";
   if (!WriteFd(tmp, bytes, true, error)) {
     ::unlink(tmp.c_str());
     return false;
   }
-  if (Injected(Step::Rename) || ::rename(tmp.c_str(), path.c_str()) != 0) {
+  if (Injected(Step::Rename)) {
     ::unlink(tmp.c_str());
     return Fail(error, "cannot rename into " + path);
   }
+  if (::renameat2(AT_FDCWD, tmp.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) != 0 &&
+      ::rename(tmp.c_str(), path.c_str()) != 0) {
+    ::unlink(tmp.c_str());
+    return Fail(error, "cannot rename into " + path);
+  }
+  ::unlink(tmp.c_str());
   return SyncDir(path, error);
 }
 

@@ -27,7 +27,7 @@ class Files {
   static bool Copy(const std::string& from, const std::string& to, std::string* error = nullptr);
   static bool Rename(const std::string& from, const std::string& to, std::string* error = nullptr);
   static bool MakeDirs(const std::string& path, std::string* error = nullptr);
-  // Writes through a temp file (fsync, rename, fsync of the folder), so the file holds
+  // Writes through a temp file (fsync, exchange with the file, fsync of the folder), so the file holds
   // either the old or the new bytes whatever moment a crash comes.
   static bool WriteAtomic(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error = nullptr);
   // Crash-safe replace: writes bytes as the new content of path, keeping what path held
