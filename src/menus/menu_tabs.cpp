@@ -64,8 +64,11 @@ TabPanel MakeTabPanel(GameObject* parent, const char* name) {
   const float half = kTabContentHeight * 0.5f;
   GameObject* back = battle::scene::Node(t.content, "Background", {0, -half, 0});
   battle::scene::AddPanel(back, kBackgroundDepth);
-  engine::ui::Sprite* backdrop =
-      battle::scene::AddSprite(back, "Backdrop", {0, 0, 0}, 720, static_cast<int>(kTabContentHeight), "menu_panel", 0);
+  // The backdrop reaches down to the tab bar, so the heads-up's skill row behind it (names
+  // included) stays out of sight while a tab is open; the rows keep the content's height.
+  const float gap = battle::kTabContentTop - kTabContentHeight - battle::kTabBarHalfHeight;
+  engine::ui::Sprite* backdrop = battle::scene::AddSprite(back, "Backdrop", {0, -gap * 0.5f, 0}, 720,
+                                                          static_cast<int>(kTabContentHeight + gap), "menu_panel", 0);
   backdrop->gameObject()->AddComponent<engine::ui::BoxCollider>();
   t.scrollPanel = battle::scene::Node(t.content, "CellPanel", {0, -half, 0});
   engine::ui::Panel* panel = battle::scene::AddPanel(t.scrollPanel, kRowsDepth);

@@ -19,6 +19,8 @@ inline constexpr int kBackgroundTileCount = 6;
 // the bar and the content out of sight.
 inline constexpr float kTabContentTop = 440;
 inline constexpr float kTabBarHalfHeight = 60;
+// Panel depth of the tab-hiding button: over the tab panels (backdrop 3, rows 4).
+inline constexpr int kHideTabButtonDepth = 5;
 
 struct HudRefs {
   // Counter captions (the counters' values are the scene refs' m_*CountLabel).
