@@ -10,10 +10,12 @@
 #include "engine/core/object.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/panel.h"
+#include "engine/ui/reuse_grid.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/sprite.h"
 #include "menus/character_tab_script.h"
 #include "menus/skill_tab_script.h"
+#include "menus/store/store_tab_script.h"
 
 using DefineEnum::ActiveTabType;
 
@@ -91,6 +93,14 @@ void MenuTabs::BuildTabPanels(GameObject* tabs) {
   auto* skillTab = skill.root->AddComponent<SkillTabScript>();
   skillTab->ScrollPanel = engine::MakeHandle(skill.scrollPanel);
   switcher->contents.emplace_back(ActiveTabType::Skill, engine::MakeHandle(skill.content));
+
+  const TabPanel store = MakeTabPanel(panels, "StorePanel");
+  auto* grid = battle::scene::Node(store.scrollPanel, "Grid")->AddComponent<engine::ui::ReuseGrid>();
+  grid->SetCellTemplate(kStoreRowTemplate);
+  auto* storeTab = store.content->AddComponent<StoreTabScript>();
+  storeTab->ScrollPanel = engine::MakeHandle(store.scrollPanel->GetComponent<engine::ui::ScrollView>());
+  storeTab->ScrollGrid = engine::MakeHandle(grid);
+  switcher->contents.emplace_back(ActiveTabType::Store, engine::MakeHandle(store.content));
 }
 
 std::shared_ptr<battle::IMenus> MakeMenuTabs() { return std::make_shared<MenuTabs>(); }
