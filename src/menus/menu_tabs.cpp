@@ -13,9 +13,11 @@
 #include "engine/ui/reuse_grid.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/sprite.h"
+#include "menus/achievement/achievement_tab_script.h"
 #include "menus/character_tab_script.h"
 #include "menus/skill_tab_script.h"
 #include "menus/store/store_tab_script.h"
+#include "menus/story/story_tab_script.h"
 
 using DefineEnum::ActiveTabType;
 
@@ -101,6 +103,18 @@ void MenuTabs::BuildTabPanels(GameObject* tabs) {
   storeTab->ScrollPanel = engine::MakeHandle(store.scrollPanel->GetComponent<engine::ui::ScrollView>());
   storeTab->ScrollGrid = engine::MakeHandle(grid);
   switcher->contents.emplace_back(ActiveTabType::Store, engine::MakeHandle(store.content));
+
+  const TabPanel achievement = MakeTabPanel(panels, "AchievementPanel");
+  AchievementTabScript::Attach(achievement.root, achievement.scrollPanel);
+  switcher->contents.emplace_back(ActiveTabType::Achievement, engine::MakeHandle(achievement.content));
+
+  const TabPanel story = MakeTabPanel(panels, "StoryPanel");
+  m_storyTab = engine::MakeHandle(StoryTabScript::Attach(story.root, story.scrollPanel));
+  switcher->contents.emplace_back(ActiveTabType::Story, engine::MakeHandle(story.content));
+}
+
+void MenuTabs::StoryTabAddList() {
+  if (StoryTabScript* tab = m_storyTab.get()) tab->AddList();
 }
 
 std::shared_ptr<battle::IMenus> MakeMenuTabs() { return std::make_shared<MenuTabs>(); }
