@@ -10,11 +10,13 @@
 #include "engine/core/object.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/panel.h"
+#include "engine/ui/reuse_grid.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/sprite.h"
 #include "menus/achievement/achievement_tab_script.h"
 #include "menus/character_tab_script.h"
 #include "menus/skill_tab_script.h"
+#include "menus/store/store_tab_script.h"
 #include "menus/story/story_tab_script.h"
 
 using DefineEnum::ActiveTabType;
@@ -96,6 +98,14 @@ void MenuTabs::BuildTabPanels(GameObject* tabs) {
   auto* skillTab = skill.root->AddComponent<SkillTabScript>();
   skillTab->ScrollPanel = engine::MakeHandle(skill.scrollPanel);
   switcher->contents.emplace_back(ActiveTabType::Skill, engine::MakeHandle(skill.content));
+
+  const TabPanel store = MakeTabPanel(panels, "StorePanel");
+  auto* grid = battle::scene::Node(store.scrollPanel, "Grid")->AddComponent<engine::ui::ReuseGrid>();
+  grid->SetCellTemplate(kStoreRowTemplate);
+  auto* storeTab = store.content->AddComponent<StoreTabScript>();
+  storeTab->ScrollPanel = engine::MakeHandle(store.scrollPanel->GetComponent<engine::ui::ScrollView>());
+  storeTab->ScrollGrid = engine::MakeHandle(grid);
+  switcher->contents.emplace_back(ActiveTabType::Store, engine::MakeHandle(store.content));
 
   const TabPanel achievement = MakeTabPanel(panels, "AchievementPanel");
   AchievementTabScript::Attach(achievement.root, achievement.scrollPanel);
