@@ -13,6 +13,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/sprite.h"
 #include "menus/character_tab_script.h"
+#include "menus/equipment/equip_character_script.h"
 #include "menus/skill_tab_script.h"
 
 using DefineEnum::ActiveTabType;
@@ -91,6 +92,10 @@ void MenuTabs::BuildTabPanels(GameObject* tabs) {
   auto* skillTab = skill.root->AddComponent<SkillTabScript>();
   skillTab->ScrollPanel = engine::MakeHandle(skill.scrollPanel);
   switcher->contents.emplace_back(ActiveTabType::Skill, engine::MakeHandle(skill.content));
+
+  const TabPanel equipment = MakeTabPanel(panels, "EquipmentPanel");
+  equipment.root->AddComponent<EquipCharacterScript>()->CellPanel = engine::MakeHandle(equipment.scrollPanel);
+  switcher->contents.emplace_back(ActiveTabType::Equipment, engine::MakeHandle(equipment.content));
 }
 
 std::shared_ptr<battle::IMenus> MakeMenuTabs() { return std::make_shared<MenuTabs>(); }
