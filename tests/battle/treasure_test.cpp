@@ -278,8 +278,10 @@ TEST_F(TreasureTest, StonesSpentSinceTheWindowOpenedBuyNothingAndNoChoicePaysTwi
   EXPECT_EQ(dm->m_nMagicStone, 3);
   EXPECT_TRUE(PopupOpen(PopupType::TreasurePopup));
   EXPECT_TRUE(dm->m_bGamePause);
-  EXPECT_NE(logged.find("GotoStorePopup"), std::string::npos) << "the store is offered";
+  EXPECT_TRUE(PopupOpen(PopupType::GotoStorePopup)) << "the store is offered";
   EXPECT_EQ(LedgerSum("drop coin"), 0);
+  ASSERT_TRUE(Press("UIRoot/PopupParent/GotoStorePopup(Clone)/Window/CloseButton"));
+  Frames(30);
 
   // The free choice, then every other choice while the window closes: one payment.
   dm->m_nMagicStone = 10;
