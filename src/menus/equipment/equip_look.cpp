@@ -1,5 +1,6 @@
 #include "menus/equipment/equip_look.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/ui/format.h"
@@ -53,13 +54,16 @@ void ShowItemPicture(engine::ui::Sprite* sprite, const std::string& picture) {
   sprite->SetSpriteName(picture);
 }
 
-void FitPicture(engine::ui::Sprite* sprite, float frameWidth, float minus, float times) {
+void FitPicture(engine::ui::Sprite* sprite, float frameWidth, float minus) {
   if (!sprite) return;
   sprite->MakePixelPerfect();
   const float width = static_cast<float>(sprite->width());
-  if (width <= 0) return;
-  const float f = (frameWidth / width - minus) * times;
-  sprite->SetDimensions(static_cast<int>(f * width), static_cast<int>(f * static_cast<float>(sprite->height())));
+  const float height = static_cast<float>(sprite->height());
+  // By the longer side: the swords are tall, and fitted by their width they would overflow.
+  const float side = std::max(width, height);
+  if (side <= 0) return;
+  const float f = frameWidth / side - minus;
+  sprite->SetDimensions(static_cast<int>(f * width), static_cast<int>(f * height));
 }
 
 void TurnOrShrink(engine::ui::Sprite* sprite, EquipmentType type) {

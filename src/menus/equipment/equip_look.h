@@ -34,9 +34,9 @@ std::string WindowAbilityText(DefineEnum::EquipmentType type, int32_t abilityVal
 
 // The sprite shows the item's picture from the item's own atlas.
 void ShowItemPicture(engine::ui::Sprite* sprite, const std::string& picture);
-// Pixel-perfect, then width and height times f = frameWidth / picture width - minus (or
-// times `times`), each truncated.
-void FitPicture(engine::ui::Sprite* sprite, float frameWidth, float minus, float times = 1.f);
+// Pixel-perfect, then width and height times f = frameWidth / the picture's longer side -
+// minus (then times `times`), each truncated.
+void FitPicture(engine::ui::Sprite* sprite, float frameWidth, float minus);
 // The weapon is turned to 45 degrees; the other slots' pictures are shrunk by their factor.
 void TurnOrShrink(engine::ui::Sprite* sprite, DefineEnum::EquipmentType type);
 
