@@ -11,6 +11,7 @@
 #include "menus/equipment/equip_cell_script.h"
 #include "menus/equipment/equip_window.h"
 #include "menus/equipment/equipl_character_stat.h"
+#include "menus/menu_row_layout.h"
 
 namespace menutest {
 namespace {
@@ -215,6 +216,13 @@ TEST_F(EquipmentTabTest, TheBestItemsGetTheBestFrameAndAGlowThatPopupsHide) {
   Frames(1);
   EXPECT_FALSE(window->EquipEffect[2]->activeSelf()) << "hidden under a popup";
   popups->open.clear();
+  Frames(1);
+  EXPECT_TRUE(window->EquipEffect[2]->activeSelf());
+  // Scrolled down to the helmet's row, the window has gone up out of view: no glow.
+  ScrollTo(Row(EquipmentType::Helmet)->gameObject());
+  Frames(1);
+  EXPECT_FALSE(window->EquipEffect[2]->activeSelf());
+  menus::ResetScroll(Panel());
   Frames(1);
   EXPECT_TRUE(window->EquipEffect[2]->activeSelf());
 }
