@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "../battle/command_run.h"
+#include "../battle/game_popups.h"
 #include "menu_fixture.h"
 #include "data/gold_format.h"
 #include "data/save/save_files.h"
@@ -42,6 +43,9 @@ class BossModeEndToEndTest : public menutest::MenuTest {
     MenuTest::SetUp();
     // The game's own services, as the program wires them, over this test's recording log.
     services = battle::MakeGameServices(log);
+    // All but the cross-promotion window, which would pause the fight 1.5 s after the start
+    // (its own tests are in tests/popups).
+    services.popups = battletest::GamePopupsWithoutBanner(log);
     services.menus = menus::MakeMenuTabs();
     services.effects = effects::MakeBattleEffects();
     work = temp->root / "work";

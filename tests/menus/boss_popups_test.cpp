@@ -2,6 +2,7 @@
 // the battle scene with the real popup stack.
 #include <string>
 
+#include "../battle/game_popups.h"
 #include "../battle/battle_fixture.h"
 #include "engine/core/time.h"
 #include "engine/ui/sprite.h"
@@ -26,7 +27,7 @@ class BossPopupsTest : public battletest::BattleTest {
  protected:
   void SetUp() override {
     BattleTest::SetUp();
-    services.popups = battle::MakeGameServices(log).popups;
+    services.popups = battletest::GamePopupsWithoutBanner(log);
     StartScene();
     dm->m_eCountryCode = DefineEnum::OrvCountryCode::US;
     pm = PopupManager::instance();
