@@ -5,7 +5,6 @@
 #include <string>
 
 #include "data/data_manager.h"
-#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/templates/remap.h"
