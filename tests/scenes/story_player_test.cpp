@@ -180,6 +180,34 @@ TEST_F(StoryPlayerTest, MissingDataNeverLeavesAStoryOpenOrTheGamePaused) {
   EXPECT_TRUE(Story()->CompleteFlag);
 }
 
+TEST_F(StoryPlayerTest, AChaptersStoryFromTheStoryTabPausesTheGameUntilItsOkay) {
+  StartScene();
+  DismissWelcome();
+  // Chapter 10, the first of world 2, stands newest on top: its story is scenario 1.
+  dm->m_nLastPlayWave = 105;
+  dm->Storyinitialize();
+  gm->services.menus->StoryTabAddList();
+  dm->m_eActiveTabType = DefineEnum::ActiveTabType::Story;
+  // From wave 10 on the cross-promotion window comes first; a player closes it.
+  const char* banner = "UIRoot/PopupParent/BannerPopup(Clone)/Window/CloseButton";
+  if (RunUntil([&] { return engine::ui::UiTestDriver::IsActive(banner); }, 120)) {
+    Frames(30);
+    ASSERT_TRUE(Tap(banner));
+    ASSERT_TRUE(
+        RunUntil([&] { return !engine::ui::UiTestDriver::Find("UIRoot/PopupParent/BannerPopup(Clone)"); }, 120));
+  }
+  dm->GamePause(false);
+  Frames(2);
+  const std::string top = "UIRoot/Hud/Tabs/TabPanels/StoryPanel/Content/CellPanel/ScrollGrid/StoryCellObject(Clone): 0";
+  ASSERT_TRUE(Tap(top + "/StoryBackgroundSprite/StorySprite"));
+  ASSERT_NE(Story(), nullptr);
+  EXPECT_TRUE(dm->m_bGamePause);
+  EXPECT_EQ(PlayToOkay(), (std::vector<std::string>{"Story2_1(Clone)", "Story2_2(Clone)"}));
+  ASSERT_TRUE(Tap(kStoryButtonPath));
+  EXPECT_TRUE(RunUntil([&] { return Story() == nullptr; }, 100));
+  EXPECT_FALSE(dm->m_bGamePause);
+}
+
 TEST_F(StoryPlayerTest, EveryScenarioOfTheContentPlaysToItsOkayWithItsPagesFilled) {
   StartScene();
   DismissWelcome();
