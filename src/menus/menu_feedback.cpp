@@ -55,4 +55,9 @@ bool OpenPopup(PopupType type) {
   return gm && gm->services.popups && gm->services.popups->CreatePopup(type, PopupAddType::Overlap);
 }
 
+int OpenPopupCount() {
+  const battle::GameMain* gm = battle::GameMain::Current();
+  return gm && gm->services.popups ? gm->services.popups->PopupOpenCount() : 0;
+}
+
 }  // namespace menus

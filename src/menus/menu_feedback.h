@@ -27,5 +27,7 @@ void PlayLevelUpSound();
 void EndTutorial(DefineEnum::TutorialType type);
 // Opens a popup on top of the others; false when it was refused or has no template.
 bool OpenPopup(DefineEnum::PopupType type);
+// Popups on the stack (toasts not counted); 0 outside the battle scene.
+int OpenPopupCount();
 
 }  // namespace menus

@@ -28,13 +28,13 @@ void AttachRow(engine::GameObject* row, engine::GameObject* scrollPanel, float f
   if (auto* w = row->GetComponent<engine::ui::Widget>()) w->SetWidth(RowWidth(Util::instance()->FixedRatio, factor));
 }
 
-void StackRows(const RowList& rows, float gap) {
+void StackRows(const RowList& rows, float gap, float nextShare) {
   engine::GameObject* previous = nullptr;
   for (const auto& handle : rows) {
     engine::GameObject* row = handle.get();
     if (!row) continue;
     if (previous) {
-      const float y = previous->localPosition().y - HeightOf(previous) * 0.5f - HeightOf(row) * 0.5f - gap;
+      const float y = previous->localPosition().y - HeightOf(previous) * 0.5f - HeightOf(row) * nextShare - gap;
       row->SetLocalPosition({0, y, 0});
     }
     previous = row;

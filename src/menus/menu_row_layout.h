@@ -26,8 +26,9 @@ void AttachRow(engine::GameObject* row, engine::GameObject* scrollPanel, float f
 
 // Row 0 keeps its place; row i (from 1) goes to x 0, z 0 and
 // y(i) = y(i-1) - h(i-1) x 0.5 - h(i) x 0.5 - gap (widget heights, single precision).
-// Rows that are gone are skipped, as if they were not in the list.
-void StackRows(const RowList& rows, float gap);
+// Rows that are gone are skipped, as if they were not in the list. A list may take another
+// share of each next row's height (nextShare) in place of 0.5.
+void StackRows(const RowList& rows, float gap, float nextShare = 0.5f);
 
 // Puts the scroll view of the panel (on the panel's object) back at its start.
 void ResetScroll(engine::GameObject* scrollPanel);

@@ -15,6 +15,7 @@
 #include "engine/ui/sprite.h"
 #include "menus/achievement/achievement_tab_script.h"
 #include "menus/character_tab_script.h"
+#include "menus/equipment/equip_character_script.h"
 #include "menus/skill_tab_script.h"
 #include "menus/store/store_tab_script.h"
 #include "menus/story/story_tab_script.h"
@@ -98,6 +99,10 @@ void MenuTabs::BuildTabPanels(GameObject* tabs) {
   auto* skillTab = skill.root->AddComponent<SkillTabScript>();
   skillTab->ScrollPanel = engine::MakeHandle(skill.scrollPanel);
   switcher->contents.emplace_back(ActiveTabType::Skill, engine::MakeHandle(skill.content));
+
+  const TabPanel equipment = MakeTabPanel(panels, "EquipmentPanel");
+  equipment.root->AddComponent<EquipCharacterScript>()->CellPanel = engine::MakeHandle(equipment.scrollPanel);
+  switcher->contents.emplace_back(ActiveTabType::Equipment, engine::MakeHandle(equipment.content));
 
   const TabPanel store = MakeTabPanel(panels, "StorePanel");
   auto* grid = battle::scene::Node(store.scrollPanel, "Grid")->AddComponent<engine::ui::ReuseGrid>();

@@ -1,7 +1,8 @@
 #pragma once
 // The menu tabs of the battle scene as the battle reaches them (battle::IMenus): the tab
 // panels over the bottom tab bar, each shown while its tab is the active one, with the
-// character, skill, achievement and story tabs' lists. Tabs not built yet leave their place empty.
+// character, skill, equipment, achievement and story tabs' lists. Tabs not built yet leave
+// their place empty.
 #include <memory>
 
 #include "battle/ports/controller_services.h"

@@ -15,6 +15,7 @@
 #include "data/data_manager.h"
 #include "data/ports/network_clock.h"
 #include "data/ports/platform_services.h"
+#include "recording_ads.h"
 #include "data/save/save_cipher.h"
 #include "data/save/save_codec.h"
 #include "data/save/save_files.h"
@@ -45,25 +46,6 @@ class ManualClock : public data::INetworkClock {
   OrvModel::DateTime now{};
 };
 
-// Advertising that records what it is asked and completes a view when told to.
-class RecordingAds : public data::IAdvertising {
- public:
-  bool ShowAd(AdsResultCallback callback) override {
-    ++shows;
-    pending = std::move(callback);
-    return true;
-  }
-  void SetInterstitialFlag(bool) override {}
-  void InterstitialShow() override { ++interstitials; }
-  void ChangeBottomBannerState(bool shown) override { banner.push_back(shown); }
-  // The video of the last show ends as watched.
-  void Complete() {
-    if (auto cb = std::exchange(pending, nullptr)) cb(true);
-  }
-  AdsResultCallback pending;
-  int shows = 0, interstitials = 0;
-  std::vector<bool> banner;
-};
 
 class RewardPopupTest : public fwtest::FrameworkTest {
  public:

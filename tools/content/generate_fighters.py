@@ -138,7 +138,7 @@ def hero_skeleton():
     sw, sh = picture(atlas, "shield")
     ww, wh = picture(atlas, "weapon")
     skins = {"default": {
-        "body": {"body": region(atlas, "body", y=bh / 2), "body_step": region(atlas, "body_step", y=bh / 2)},
+        "body": {"body": region(atlas, "body", y=bh / 2)},
         "head1": {"head1": region(atlas, "head1", y=hh * 0.4)},
         "eye": {"eye": region(atlas, "eye", x=hw * 0.18, y=hh * 0.38)},
         "shield": {"shield": region(atlas, "shield")},
@@ -159,7 +159,8 @@ def hero_skeleton():
         "animations": {
             "run": {"duration": 0.6,
                     "events": [{"time": 0.15, "name": "step", "int": 0}, {"time": 0.45, "name": "step", "int": 1}],
-                    "slots": {"body": {"attachment": [{"time": 0, "name": "body"}, {"time": 0.3, "name": "body_step"}]}},
+                    # No attachment keys: "body" is the armour's slot, and a key would take the
+                    # worn armour off the hero at every stride.
                     "bones": {"body": {"translate": keys("translate", (0, 0, 0), (0.15, 0, 5), (0.3, 0, 0), (0.45, 0, 5),
                                                          (0.6, 0, 0))},
                               "weapon": {"rotate": keys("rotate", (0, -10), (0.3, -20), (0.6, -10))}}},
