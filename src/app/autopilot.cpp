@@ -28,8 +28,9 @@ constexpr const char* kHurdleOkButton = "UIRoot/PopupParent/HudleRewardPopup(Clo
 // The window's stand-in advertisement waits for the player: the automatic one watches it.
 const std::string kWatchAdButton = std::string(OrvAds::LocalAdScreen::kRootName) + "/FullScreen/WatchToEnd";
 
-// The button a player would press now, or "".
-std::string ButtonToPress() {
+}  // namespace
+
+std::string ButtonToKeepPlaying() {
   if (engine::ui::UiTestDriver::IsActive(kWatchAdButton)) return kWatchAdButton;
   if (engine::ui::UiTestDriver::IsActive(kTitleTouch)) return kTitleTouch;
   const battle::GameMain* gm = battle::GameMain::Current();
@@ -43,8 +44,6 @@ std::string ButtonToPress() {
     if (engine::ui::UiTestDriver::IsActive(path)) return path;
   return {};
 }
-
-}  // namespace
 
 Autopilot::Autopilot(engine::Engine& engine) : m_engine(engine) {
   m_engine.AddModule(this);
@@ -65,7 +64,7 @@ void Autopilot::BeforeFrame() {
   }
   // A touch of the player's or of a scripted press goes first.
   if (!PointerFree(m_engine)) return;
-  const std::string path = ButtonToPress();
+  const std::string path = ButtonToKeepPlaying();
   if (path.empty()) return;
   if (const std::optional<engine::Vec2> at = ScreenPointOf(path)) {
     TouchAt(m_engine, *at, engine::PointerPhase::Down);

@@ -5,12 +5,17 @@
 // the rest: it fights, heals, fires the skills and spends the gold. It joins the frame loop as an engine module and
 // adds its touches to the frame's input, so it drives the window as well as the headless backend.
 #include <optional>
-
+#include <string>
 
 #include "engine/core/engine.h"
 #include "engine/core/math.h"
 
 namespace app {
+
+// The button a player would press now to keep the game going (the title's touch, the
+// start and next-wave buttons, the continue button, the hurdle reward's OK, the stand-in
+// advertisement's watch button), or "". The play-through presses the same ones.
+std::string ButtonToKeepPlaying();
 
 class Autopilot : public engine::EngineModule {
  public:
