@@ -25,6 +25,9 @@ constexpr const char* kTitleTouch = "UIRoot/Title/TouchArea";
 constexpr const char* kContinueButton = "UIRoot/Hud/ContinueButton";
 // The hurdle reward window (its rewards are credited already) waits for its OK at a wave end.
 constexpr const char* kHurdleOkButton = "UIRoot/PopupParent/HudleRewardPopup(Clone)/Window/OkButton";
+// The cross-promotion window pauses the game once per scene start from wave 10 on; a player
+// closes it.
+constexpr const char* kBannerCloseButton = "UIRoot/PopupParent/BannerPopup(Clone)/Window/CloseButton";
 // The window's stand-in advertisement waits for the player: the automatic one watches it.
 const std::string kWatchAdButton = std::string(OrvAds::LocalAdScreen::kRootName) + "/FullScreen/WatchToEnd";
 
@@ -35,6 +38,8 @@ std::string ButtonToKeepPlaying() {
   if (engine::ui::UiTestDriver::IsActive(kTitleTouch)) return kTitleTouch;
   const battle::GameMain* gm = battle::GameMain::Current();
   if (!gm || !gm->DM || gm->startFailure) return {};
+  // A window over the battle screen first: it covers the screen's buttons.
+  if (engine::ui::UiTestDriver::IsActive(kBannerCloseButton)) return kBannerCloseButton;
   if (engine::ui::UiTestDriver::IsActive(kContinueButton)) return kContinueButton;
   if (engine::ui::UiTestDriver::IsActive(kHurdleOkButton)) return kHurdleOkButton;
   const GameState state = gm->DM->m_eGameState;

@@ -9,6 +9,7 @@
 #include "app/autopilot.h"
 #include "app/game_names.h"
 #include "app/installation_settings.h"
+#include "app/open_popup.h"
 #include "app/options.h"
 #include "app/press_script.h"
 #include "app/progress_report.h"
@@ -71,10 +72,17 @@ long RunGame(engine::Engine& eng, const app::Options& o, std::vector<app::Script
   if (o.headless && !o.quiet && o.demo.empty()) progress.emplace(std::cerr);
   std::optional<app::PressScript> script;
   if (!presses.empty()) script.emplace(eng, std::move(presses));
+  std::vector<app::ScriptedPopup> popups;
+  for (const std::string& text : o.openPopups) popups.push_back(*app::ParseOpenPopup(text, nullptr));
   long frames = 0;
   while (!eng.quitRequested() && (o.frames < 0 || frames < o.frames)) {
     eng.RunFrame();
     ++frames;
+    for (const app::ScriptedPopup& p : popups)
+      if (p.frame == frames && !app::OpenScriptedPopup(p)) {
+        std::cerr << "quillbarrow: the popup " << DefineEnum::PopupTypeName(p.type) << " could not be opened\n";
+        *exitCode = 1;
+      }
     if (progress) progress->AfterFrame(frames);
     if (o.headless && app::BattleFailed()) break;
     if (app::WaveReached(o.untilWave)) break;
@@ -115,6 +123,13 @@ int main(int argc, char** argv) {
       ->check([](const std::string& text) {
         std::string error;
         return app::ParsePress(text, &error) ? std::string() : error;
+      });
+  cli.add_option("--open-popup", o.openPopups,
+                 "Open the popup of kind KIND at frame FRAME as its opener would (KIND@FRAME, e.g. "
+                 "RuneBuyPopup@300), for a look at a window; repeatable")
+      ->check([](const std::string& text) {
+        std::string error;
+        return app::ParseOpenPopup(text, &error) ? std::string() : error;
       });
   cli.add_option("--demo", o.demo, "Show a demo scene instead of the game (ui, popups, effects)")
       ->check(CLI::IsMember({"ui", "popups", "effects"}));

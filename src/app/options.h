@@ -21,6 +21,7 @@ struct Options {
   bool verbose = false;
   bool quiet = false;  // headless: no progress lines
   std::vector<std::string> presses;  // --press PATH[@FRAME], in order
+  std::vector<std::string> openPopups;  // --open-popup KIND@FRAME
   std::string demo;    // "ui": the interface toolkit's demo scene; "popups": the popup demo
 };
 

@@ -76,6 +76,9 @@ void GameMain::Awake() {
     DM->StatsPorts.labels = m_labelWriter;
   }
   DM->ProgressPorts.hud = std::static_pointer_cast<data::IProgressHud>(self);
+  // The developer panel's shortcuts exist only with the installation's developer setting.
+  if (data::DeveloperModeEnabled()) DM->ProgressPorts.developer = std::static_pointer_cast<data::IDeveloperTools>(self);
+  else DM->ProgressPorts.developer.reset();
   if (auto player = std::dynamic_pointer_cast<data::ISoundPlayer>(services.sounds)) DM->BattlePorts.sound = player;
   if (DM->ProgressPorts.texts.expired()) DM->ProgressPorts.texts = services.progressTexts;
   if (DM->ProgressPorts.popups.expired()) DM->ProgressPorts.popups = services.rewardPopups;

@@ -64,7 +64,8 @@ class GameMain : public engine::Component,
                  public data::IFairyStage,
                  public data::ISkillButtons,
                  public data::IBattleHud,
-                 public data::IProgressHud {
+                 public data::IProgressHud,
+                 public data::IDeveloperTools {
  public:
   const char* TypeName() const override { return "GameMain"; }
 
@@ -175,12 +176,12 @@ class GameMain : public engine::Component,
   void OnApplicationPause(bool paused) override;
   void ContinueEndProcess();
   void CheetButtonClick();
-  void GameInitButton();
-  void GameMoney1000Button();
-  void GameWaveResetButton();
-  void AutoSkillCheck();
-  void AutoAchievementCheck();
-  void AutoStatUpgradeCheck();
+  void GameInitButton() override;
+  void GameMoney1000Button() override;
+  void GameWaveResetButton() override;
+  void AutoSkillCheck() override;
+  void AutoAchievementCheck() override;
+  void AutoStatUpgradeCheck() override;
   void GameMoneyResetButton();
   void GameSpeedResetButton();
   void MapInitialize() {}

@@ -192,6 +192,7 @@ void GameMain::ClickHideTab() {
 void GameMain::GotoStore() {
   if (!DM) return;
   if (engine::ui::Toggle* t = refs.hud.StoreToggleObject.get()) t->Set(true, true);
+  if (services.menus) services.menus->StoreListToTop();
   DM->m_eActiveTabType = ActiveTabType::Store;
   if (DM->m_bHideFlag) ClickHideTab();
 }

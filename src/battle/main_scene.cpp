@@ -18,7 +18,7 @@
 #include "battle/skills/skill_button.h"
 #include "battle/touch/held_buttons.h"
 #include "data/data_manager.h"
-#include "engine/core/config.h"
+#include "data/ports/developer_tools.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/physics/collider2d.h"
@@ -405,7 +405,7 @@ GameMain* BuildMainScene(BattleServices services) {
   if (services.menus) services.menus->BuildTabPanels(hud->FindChild("Tabs"));
   scene::BuildHudTexts(hud, refs, handle);
   scene::BuildBossDisplay(root, hud, refs, handle);
-  if (engine::Config::GetNumber("developer.enabled", 0) == 1) scene::BuildDeveloperButtons(hud, refs, handle);
+  if (data::DeveloperModeEnabled()) scene::BuildDeveloperButtons(hud, refs, handle);
   // The treasure chest's layer: interface units, over the display so that the chest takes its tap.
   // Its origin sits so that the chest's flight line (local y 512) runs over the battlefield,
   // under the counters and above the fighters.

@@ -1,6 +1,7 @@
 #include "data/common_header.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 
 namespace {
@@ -26,6 +27,10 @@ struct ServiceSettings {
   std::string PromoAppName;
   std::string PromoLabelWord;
   std::string PromoStoreAddress;
+  // The cross-promotion window's five other games, by slot 1..5.
+  std::array<std::string, 5> PromoPackages = {"com.marrowby.lanternkeep", "com.marrowby.tidewright",
+                                              "com.marrowby.mossbackderby", "com.marrowby.starlingforge",
+                                              "com.marrowby.pebblewizard"};
 };
 
 ServiceSettings& Settings() {
@@ -38,6 +43,13 @@ bool IsVisibleAscii(char c) { return c > 0x20 && c < 0x7F; }
 // An identifier goes to an outside library as it stands: printable, no spaces, bounded.
 bool IsValidIdentifier(std::string_view v) {
   return v.size() <= 256 && std::all_of(v.begin(), v.end(), IsVisibleAscii);
+}
+
+// A store package name: letters, digits, '.' and '_' (it becomes part of a store address).
+bool IsValidPackageName(std::string_view v) {
+  return !v.empty() && v.size() <= 256 && std::all_of(v.begin(), v.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_';
+  });
 }
 
 bool IsValidHostName(std::string_view h) {
@@ -109,6 +121,11 @@ const std::string& CommonHeader::PromoLogURL() { return Settings().PromoLogURL; 
 const std::string& CommonHeader::PromoAppName() { return Settings().PromoAppName; }
 const std::string& CommonHeader::PromoLabelWord() { return Settings().PromoLabelWord; }
 const std::string& CommonHeader::PromoStoreAddress() { return Settings().PromoStoreAddress; }
+std::string CommonHeader::PromoPackage(int32_t slot) {
+  const auto& packages = Settings().PromoPackages;
+  if (slot < 1 || static_cast<size_t>(slot) > packages.size()) return {};
+  return packages[static_cast<size_t>(slot - 1)];
+}
 
 std::vector<std::string> CommonHeader::ApplySettings(const SettingLookup& lookup) {
   std::vector<std::string> rejected;
@@ -134,6 +151,14 @@ std::vector<std::string> CommonHeader::ApplySettings(const SettingLookup& lookup
     if (auto v = lookup(key)) {
       if (IsValidIdentifier(*v)) *target = std::move(*v);
       else rejected.emplace_back(key);
+    }
+  }
+
+  for (size_t i = 0; i < s.PromoPackages.size(); ++i) {
+    const std::string key = "promo.package" + std::to_string(i + 1);
+    if (auto v = lookup(key)) {
+      if (IsValidPackageName(*v)) s.PromoPackages[i] = std::move(*v);
+      else rejected.push_back(key);
     }
   }
 

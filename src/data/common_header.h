@@ -200,6 +200,9 @@ class CommonHeader {
   //   "promo.app_name"       PromoAppName, the report's appName
   //   "promo.label"          PromoLabelWord, the promoted game's word in the label
   //   "promo.store_url"      PromoStoreAddress, the promoted game's store page opened after
+  //   "promo.package1".."5"  PromoPackage(1..5), the package names of the cross-promotion
+  //                          window's five other games (letters, digits, '.', '_'); they
+  //                          default to the five games the window shows
   // Identifiers default to empty (service off) and must be printable ASCII without spaces.
   static const std::string& commonURL();
   static const std::string& WebURL();
@@ -215,6 +218,8 @@ class CommonHeader {
   static const std::string& PromoAppName();
   static const std::string& PromoLabelWord();
   static const std::string& PromoStoreAddress();
+  // The package name of promoted game `slot` (1..5); "" for any other slot.
+  static std::string PromoPackage(int32_t slot);
 
   using SettingLookup = std::function<std::optional<std::string>(std::string_view key)>;
 

@@ -123,7 +123,7 @@ class MonsterObject : public engine::Component, public data::IMonster {
   void SetupStartPosition();
   void BossSpriteOn() override;
   // The developer switch of the bar's HP and attack labels.
-  void GaugeOnOff(bool flag);
+  void GaugeOnOff(bool flag) override;
 
   // ---- States ----
   void AttackSpeedSet();

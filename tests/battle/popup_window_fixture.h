@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle_fixture.h"
+#include "game_popups.h"
 #include "framework/popup/popup_manager.h"
 
 namespace battletest {
@@ -11,7 +12,7 @@ class PopupWindowTest : public BattleTest {
  protected:
   void SetUp() override {
     BattleTest::SetUp();
-    services.popups = battle::MakeGameServices(log).popups;  // the real popup manager
+    services.popups = battletest::GamePopupsWithoutBanner(log);  // the real popup manager
   }
   bool Press(const std::string& path) {
     engine::ui::UiTestDriver ui(*eng);

@@ -9,6 +9,7 @@
 #include "battle/treasure/treasure_popup.h"
 #include "battle/treasure/treasure_script.h"
 #include "battle_fixture.h"
+#include "game_popups.h"
 #include "data/ports/platform_services.h"
 #include "engine/core/log.h"
 #include "engine/ui/sprite.h"
@@ -46,7 +47,7 @@ class TreasureTest : public BattleTest {
  protected:
   void SetUp() override {
     BattleTest::SetUp();
-    services.popups = battle::MakeGameServices(log).popups;  // the game's popup manager
+    services.popups = battletest::GamePopupsWithoutBanner(log);  // the game's popup manager
     services.ads = ads;
     engine::log::SetCapture(&logged);
   }
@@ -278,8 +279,11 @@ TEST_F(TreasureTest, StonesSpentSinceTheWindowOpenedBuyNothingAndNoChoicePaysTwi
   EXPECT_EQ(dm->m_nMagicStone, 3);
   EXPECT_TRUE(PopupOpen(PopupType::TreasurePopup));
   EXPECT_TRUE(dm->m_bGamePause);
-  EXPECT_NE(logged.find("GotoStorePopup"), std::string::npos) << "the store is offered";
+  EXPECT_TRUE(PopupOpen(PopupType::GotoStorePopup)) << "the store is offered";
   EXPECT_EQ(LedgerSum("drop coin"), 0);
+  ASSERT_TRUE(Press("UIRoot/PopupParent/GotoStorePopup(Clone)/Window/CloseButton"));
+  Frames(30);
+  EXPECT_TRUE(PopupOpen(PopupType::TreasurePopup));
 
   // The free choice, then every other choice while the window closes: one payment.
   dm->m_nMagicStone = 10;

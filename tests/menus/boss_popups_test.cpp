@@ -2,6 +2,7 @@
 // the battle scene with the real popup stack.
 #include <string>
 
+#include "../battle/game_popups.h"
 #include "../battle/battle_fixture.h"
 #include "engine/core/time.h"
 #include "engine/ui/sprite.h"
@@ -26,7 +27,7 @@ class BossPopupsTest : public battletest::BattleTest {
  protected:
   void SetUp() override {
     BattleTest::SetUp();
-    services.popups = battle::MakeGameServices(log).popups;
+    services.popups = battletest::GamePopupsWithoutBanner(log);
     StartScene();
     dm->m_eCountryCode = DefineEnum::OrvCountryCode::US;
     pm = PopupManager::instance();
@@ -62,7 +63,7 @@ TEST_F(BossPopupsTest, TheListShowsTheLockedNextStageOverTheOpenOnes) {
   ASSERT_EQ(list->CellObjectList.size(), 2u);
 
   BossStageCellObject* locked = Row(list, 0);
-  EXPECT_EQ(locked->gameObject()->name(), "BossStageCellObject(Clone)");
+  EXPECT_EQ(locked->gameObject()->name(), "BossStageCellObject(Clone): 2");
   EXPECT_EQ(locked->mStageIndex, 2);
   EXPECT_TRUE(locked->LockParent->activeSelf());
   EXPECT_FALSE(locked->OpenParent->activeSelf());
@@ -73,6 +74,7 @@ TEST_F(BossPopupsTest, TheListShowsTheLockedNextStageOverTheOpenOnes) {
 
   BossStageCellObject* open = Row(list, 1);
   EXPECT_EQ(open->mStageIndex, 1);
+  EXPECT_EQ(open->gameObject()->name(), "BossStageCellObject(Clone): 1");
   EXPECT_TRUE(open->OpenParent->activeSelf());
   EXPECT_FALSE(open->QuestionMark->activeSelf());
   EXPECT_EQ(open->CellTitle->text(), "Boss Stage 1");
@@ -114,8 +116,6 @@ TEST_F(BossPopupsTest, EnteringSpendsExactlyTheCostOrRefusesWithAToast) {
   dm->BossTicket = 2;
   BossStagePopup* list = OpenList(150);
   ASSERT_NE(list, nullptr);
-  engine::ui::UiTestDriver ui(*eng);
-  const std::string enter = std::string(kList) + "/Window/CellPanel/BossStageCellObject(Clone)";
   BossStageCellObject* stage1 = Row(list, 2);
   ASSERT_EQ(stage1->mStageIndex, 1);
   const size_t toasts = pm->ToastPopupList.size();

@@ -20,7 +20,9 @@ layer fills (default the whole picture, 0,0,1,1). Colours are RRGGBB or RRGGBBAA
             shape: rot=degrees (counter-clockwise), flip (mirrored), tint=C (multiplied),
             alpha=A (0..1)
   text      a caption: the English text of a text-table key, or 'literal words' in single
-            quotes; colour=, outline=, size= (fraction of the box height, default 0.7)
+            quotes; colour=, outline=, size= (fraction of the box height, default 0.7),
+            font=jp|sc|tc (Noto Sans CJK Bold for Japanese, Simplified or Traditional
+            Chinese words; default Nanum Gothic Bold, which has Latin and Hangul)
   glow      a soft round light: colour=C
   gray      turns everything drawn so far grey and darker (locked looks)
   outline   a border of colour=C, line=N pixels around everything drawn so far
@@ -36,6 +38,8 @@ from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
 EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"
 EMOJI_SIZE = 109  # the only size the colour font's bitmaps load at
 TEXT_FONT = "/usr/share/fonts/truetype/nanum/NanumGothicBold.ttf"
+CJK_FONT = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"  # fonts-noto-cjk
+CJK_FACES = {"jp": 0, "sc": 2, "tc": 3}  # faces of the collection by language
 SUPER = 4  # shapes are drawn this many times larger and scaled down, for smooth edges
 
 _emoji_font = None
@@ -260,13 +264,21 @@ def draw_text(canvas, args, opts, texts):
     x, y, bw, bh = box_of(opts, *canvas.size)
     size = max(6, round(bh * float(opts.get("size", "0.7"))))
     stroke = max(0, round(float(opts.get("line", str(size / 12)))))
+
+    def font_of(size):
+        if "font" not in opts:
+            return ImageFont.truetype(TEXT_FONT, size)
+        if opts["font"] not in CJK_FACES:
+            raise LayerError("text font must be one of %s, not %r" % (", ".join(CJK_FACES), opts["font"]))
+        return ImageFont.truetype(CJK_FONT, size, index=CJK_FACES[opts["font"]])
+
     while size > 6:
-        font = ImageFont.truetype(TEXT_FONT, size)
+        font = font_of(size)
         l, t, r, b = ImageDraw.Draw(canvas).textbbox((0, 0), words, font=font, stroke_width=stroke)
         if r - l <= bw * 0.94:
             break
         size -= 1
-    font = ImageFont.truetype(TEXT_FONT, size)
+    font = font_of(size)
     l, t, r, b = ImageDraw.Draw(canvas).textbbox((0, 0), words, font=font, stroke_width=stroke)
     layer = Image.new("RGBA", canvas.size, (0, 0, 0, 0))
     ImageDraw.Draw(layer).text((x + (bw - (r - l)) / 2 - l, y + (bh - (b - t)) / 2 - t), words, font=font,

@@ -94,6 +94,8 @@ class IMonster {
   virtual void BossSpriteOn() = 0;
   // A revival of the hero: the monster takes up the fight again from its start state.
   virtual void RevivalStateReset() = 0;
+  // The developer panel's gauge switch: the HP bar's HP and attack numbers shown or not.
+  virtual void GaugeOnOff(bool flag) { (void)flag; }
 };
 
 }  // namespace data

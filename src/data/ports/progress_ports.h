@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/define_enum.h"
+#include "data/ports/developer_tools.h"
 #include "data/ports/social_service.h"
 #include "data/tables/table_records.h"
 
@@ -81,6 +82,8 @@ struct ProgressPorts {
   std::weak_ptr<ITextSource> texts;
   std::weak_ptr<IAchievementRows> achievementRows;
   std::weak_ptr<ISocialService> social;
+  // Set by the battle only in developer mode.
+  std::weak_ptr<IDeveloperTools> developer;
 };
 
 }  // namespace data

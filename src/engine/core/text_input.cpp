@@ -22,13 +22,13 @@ void TextInput::Typed(const std::string& utf8) {
   if (TextInput* t = Install()) t->m_typed += utf8;
 }
 
-void TextInput::SetWanted(bool on) {
-  if (TextInput* t = on ? Install() : Current()) t->m_wanted = on;
+void TextInput::SetFocus(Component* owner) {
+  if (TextInput* t = owner ? Install() : Current()) t->m_focus = owner ? MakeHandle(owner) : Handle<Component>{};
 }
 
-bool TextInput::wanted() {
+Component* TextInput::focus() {
   const TextInput* t = Current();
-  return t && t->m_wanted;
+  return t ? t->m_focus.get() : nullptr;
 }
 
 }  // namespace engine

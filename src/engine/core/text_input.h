@@ -2,11 +2,12 @@
 // Typed text of the running engine, apart from the key and pointer input: the backend hands
 // over what the keyboard typed (UTF-8, after the keyboard's layout) as it polls its events,
 // a focused text field takes it in its Update, and it is gone after the frame's LateUpdate.
-// Whether a field wants text is kept here too; a window backend starts or stops the
-// platform's text input (and an on-screen keyboard) to match.
+// Which component has the focus is kept here too, one per engine; while one has it a window
+// backend runs the platform's text input (and an on-screen keyboard).
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/core/handle.h"
 
 namespace engine {
 
@@ -20,16 +21,18 @@ class TextInput : public EngineModule {
   static const std::string& typed();
   // From the backend's poll (installs the module on first use).
   static void Typed(const std::string& utf8);
-  // A text field took the focus (true) or gave it up.
-  static void SetWanted(bool on);
-  static bool wanted();
+  // The component that takes typed text (a text field), or null to give the focus up.
+  static void SetFocus(Component* owner);
+  static Component* focus();
+  // Some component has the focus.
+  static bool wanted() { return focus() != nullptr; }
 
   void AfterLateUpdate() override { m_typed.clear(); }
 
  private:
   TextInput() = default;
   std::string m_typed;
-  bool m_wanted = false;
+  Handle<Component> m_focus;
 };
 
 }  // namespace engine

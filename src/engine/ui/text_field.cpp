@@ -11,11 +11,6 @@ namespace engine::ui {
 
 namespace {
 
-Handle<TextField>& FocusedField() {
-  static Handle<TextField> focused;
-  return focused;
-}
-
 // Length of the UTF-8 sequence that starts with byte b (a stray byte counts as one).
 size_t SequenceLength(unsigned char b) {
   if (b >= 0xF0) return 4;
@@ -67,19 +62,15 @@ void TextField::SetPrompt(std::string text) {
   Show();
 }
 
-bool TextField::focused() const { return FocusedField().get() == this; }
+bool TextField::focused() const { return TextInput::focus() == this; }
 
-TextField* TextField::Focused() { return FocusedField().get(); }
+TextField* TextField::Focused() { return dynamic_cast<TextField*>(TextInput::focus()); }
 
 void TextField::SetFocus(bool on) {
   if (on == focused()) return;
-  if (on) {
-    if (TextField* other = Focused()) other->SetFocus(false);
-    FocusedField() = MakeHandle(this);
-  } else {
-    FocusedField() = {};
-  }
-  TextInput::SetWanted(on);
+  TextField* other = on ? Focused() : nullptr;
+  TextInput::SetFocus(on ? this : nullptr);
+  if (other) other->Show();
   Show();
 }
 

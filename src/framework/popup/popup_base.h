@@ -66,6 +66,9 @@ class PopupBase : public engine::Component {
                              int32_t /*rewardValue*/) {
     return false;
   }
+  // Starts a store gamble (draw, credit, reel) once; false for every other kind, so the
+  // store tab opens a gamble by its kind alone.
+  virtual bool GambleMaterial() { return false; }
 
   void SetAppearAnimationType(DefineEnum::PopupAnimationType type) { ePopupAniType = type; }
   // The root's local position and the end points and duration of the type's tweens.
