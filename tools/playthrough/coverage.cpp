@@ -54,7 +54,7 @@ const std::vector<Reach>& Coverage() {
       {"FairyUpgradePopup", "", kBuilding},
       {"BossStagePopup", "", "boss mode is being built"},
       {"BossResultPopup", "", "boss mode is being built"},
-      {"BannerPopup", "", kBuilding},
+      {"BannerPopup", "", "comes by itself at a scene start from wave 10 and is closed as the game is played on; no step of its own yet"},
       {"FreeMagicStonePopup", "free-magic-stones", ""},
       {"FreeMagicStonePopup2", "free-magic-stones", ""},
       {"EquipTextPopup", "", "has no window of its own (the equipment's text popup)"},

@@ -145,7 +145,7 @@ int main(int argc, char** argv) {
   clock.Stop();
 
   // Error lines of screens being built now are listed, not failed.
-  const std::vector<std::string> known = {"Prefab/Popup/BannerPopup"};
+  const std::vector<std::string> known = {};
   std::vector<std::string> errors;
   for (const std::string& line : playthrough::Player::ErrorLines(logFile)) {
     bool listed = false;

@@ -125,9 +125,15 @@ bool Player::WaitPressable(const std::string& path, int maxWait, engine::Vec2* a
 
 bool Player::Press(const std::string& path, int maxWait) { return Hold(path, 1, maxWait); }
 
+bool Player::TryPress(const std::string& path, int maxWait) { return Tap(path, 1, maxWait); }
+
 bool Player::Hold(const std::string& path, int frames, int maxWait) {
+  return Check(Tap(path, frames, maxWait), "can press " + path);
+}
+
+bool Player::Tap(const std::string& path, int frames, int maxWait) {
   engine::Vec2 at;
-  if (!Check(WaitPressable(path, maxWait, &at), "can press " + path)) return false;
+  if (!WaitPressable(path, maxWait, &at)) return false;
   constexpr std::string_view kTabs = "UIRoot/Hud/Tabs/";
   if (path.rfind(kTabs, 0) == 0 && path.find('/', kTabs.size()) == std::string::npos)
     m_seen.emplace(path.substr(kTabs.size()), m_strStepId);

@@ -44,6 +44,9 @@ class Player : public engine::EngineModule {
   // A tap on the object at path, once it is active, in view and the pointer is free (waiting
   // up to maxWait frames); down in one frame, up in the next. False when it never could be.
   bool Press(const std::string& path, int maxWait = 60 * 10);
+  // A press of a button that may go by itself meanwhile (a window that closes on its own):
+  // false, and no failed check, when it went.
+  bool TryPress(const std::string& path, int maxWait = 60 * 3);
   // Down on the object, held for `frames` frames, then up.
   bool Hold(const std::string& path, int frames, int maxWait = 60 * 10);
   // The back key, down in one frame and up in the next.
@@ -78,6 +81,7 @@ class Player : public engine::EngineModule {
     engine::PointerPhase phase;
     engine::Vec2 at;
   };
+  bool Tap(const std::string& path, int frames, int maxWait);
   bool WaitPressable(const std::string& path, int maxWait, engine::Vec2* at);
 
   PlayerOptions m_options;

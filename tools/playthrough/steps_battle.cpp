@@ -30,20 +30,20 @@ void PlayOneBeat(Player& p) {
   // The review question after a won wave from wave 20: not now.
   constexpr const char* kReviewNo = "UIRoot/PopupParent/KindReviewPopup(Clone)/Window/NoButton";
   if (Player::Active(kReviewNo)) {
-    p.Press(kReviewNo, 60);
+    p.TryPress(kReviewNo);
     p.Frames(20);
     return;
   }
   // Its thanks after the answer.
   constexpr const char* kTextOk = "UIRoot/PopupParent/TextPopup(Clone)/Window/OkButton";
   if (Player::Active(kTextOk)) {
-    p.Press(kTextOk, 60);
+    p.TryPress(kTextOk);
     p.Frames(20);
     return;
   }
   const std::string press = app::ButtonToKeepPlaying();
   if (!press.empty()) {
-    p.Press(press, 60);
+    p.TryPress(press);
     return;
   }
   const DataManager* dm = DM();
