@@ -7,7 +7,10 @@
 #include "battle/game_main.h"
 #include "data/common_header.h"
 #include "data/data_manager.h"
+#include "engine/ui/ui_root.h"
 #include "engine/ui/ui_test_driver.h"
+#include "scenes/story/story_popup.h"
+#include "scenes/tutorial/tutorial_manager.h"
 #include "services/ads/local_ad_screen.h"
 
 using namespace DefineEnum;
@@ -25,6 +28,7 @@ constexpr const char* kTitleTouch = "UIRoot/Title/TouchArea";
 constexpr const char* kContinueButton = "UIRoot/Hud/ContinueButton";
 // The hurdle reward window (its rewards are credited already) waits for its OK at a wave end.
 constexpr const char* kHurdleOkButton = "UIRoot/PopupParent/HudleRewardPopup(Clone)/Window/OkButton";
+constexpr const char* kStoryPopup = "UIRoot/PopupParent/StoryPopup(Clone)";
 // The cross-promotion window pauses the game once per scene start from wave 10 on; a player
 // closes it.
 constexpr const char* kBannerCloseButton = "UIRoot/PopupParent/BannerPopup(Clone)/Window/CloseButton";
@@ -33,14 +37,37 @@ const std::string kWatchAdButton = std::string(OrvAds::LocalAdScreen::kRootName)
 
 }  // namespace
 
+std::optional<engine::Vec2> ForcedTouchPoint() {
+  const TutorialManager* tutorial = TutorialManager::Existing();
+  const std::optional<engine::Vec2> at = tutorial ? tutorial->ForcedTouchPoint() : std::nullopt;
+  return at ? std::optional<engine::Vec2>(engine::ui::RootToScreen(*at)) : std::nullopt;
+}
+
+namespace {
+
+// A story's Next or Okay while the story waits for it.
+std::string StoryButton() {
+  const engine::GameObject* popup = engine::ui::UiTestDriver::Find(kStoryPopup);
+  const auto* story = popup ? popup->GetComponent<StoryPopup>() : nullptr;
+  if (!story || !(story->NextButtonFlag || story->CompleteFlag)) return {};
+  const engine::GameObject* button = story->NextButton.get();
+  return button && button->activeInHierarchy() ? button->Path() : std::string();
+}
+
+}  // namespace
+
 std::string ButtonToKeepPlaying() {
   if (engine::ui::UiTestDriver::IsActive(kWatchAdButton)) return kWatchAdButton;
   if (engine::ui::UiTestDriver::IsActive(kTitleTouch)) return kTitleTouch;
   const battle::GameMain* gm = battle::GameMain::Current();
   if (!gm || !gm->DM || gm->startFailure) return {};
+  // An open story takes every touch until it ends.
+  if (engine::ui::UiTestDriver::Find(kStoryPopup)) return StoryButton();
   // A window over the battle screen first: it covers the screen's buttons.
   if (engine::ui::UiTestDriver::IsActive(kBannerCloseButton)) return kBannerCloseButton;
   if (engine::ui::UiTestDriver::IsActive(kContinueButton)) return kContinueButton;
+  // The tutorial's forced touch lets only its button through.
+  if (ForcedTouchPoint()) return kForcedTouch;
   if (engine::ui::UiTestDriver::IsActive(kHurdleOkButton)) return kHurdleOkButton;
   const GameState state = gm->DM->m_eGameState;
   const bool waiting = state == GameState::NONE || (state == GameState::WAIT && !gm->AutoNextFlag);
@@ -71,7 +98,7 @@ void Autopilot::BeforeFrame() {
   if (!PointerFree(m_engine)) return;
   const std::string path = ButtonToKeepPlaying();
   if (path.empty()) return;
-  if (const std::optional<engine::Vec2> at = ScreenPointOf(path)) {
+  if (const std::optional<engine::Vec2> at = path == kForcedTouch ? ForcedTouchPoint() : ScreenPointOf(path)) {
     TouchAt(m_engine, *at, engine::PointerPhase::Down);
     m_release = at;
     ++m_presses;

@@ -16,6 +16,11 @@ namespace app {
 // start and next-wave buttons, the continue button, the hurdle reward's OK, the stand-in
 // advertisement's watch button), or "". The play-through presses the same ones.
 std::string ButtonToKeepPlaying();
+// Stands for the tutorial's forced-touch button in ButtonToKeepPlaying(): it is pressed where
+// the tutorial's hand taps (rows of one list share their names, so a path would not tell
+// them apart), at ForcedTouchPoint() in window pixels, while there is one.
+inline constexpr const char* kForcedTouch = "<forced touch>";
+std::optional<engine::Vec2> ForcedTouchPoint();
 
 class Autopilot : public engine::EngineModule {
  public:

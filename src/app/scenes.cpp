@@ -14,6 +14,8 @@
 #include "menus/menu_tabs.h"
 #include "monsters/effects/battle_effects.h"
 #include "scenes/start_scenes.h"
+#include "scenes/story/story_player.h"
+#include "scenes/tutorial/tutorial_service.h"
 
 namespace app {
 
@@ -28,6 +30,8 @@ void RegisterScenes() {
         battle::MakeGameServices(std::make_shared<battle::ServiceLog>(), kTextKeysUsedByCode);
     services.effects = effects::MakeBattleEffects();
     services.menus = menus::MakeMenuTabs();
+    services.story = scenes::MakeStoryPlayer();
+    services.tutorial = scenes::MakeTutorial();
     services.ads = StartAdvertising();
     // The popups reach advertising and the offer wall through the game-state object; the
     // hero's skeleton is dressed by the equipment manager.

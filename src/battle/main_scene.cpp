@@ -415,6 +415,7 @@ GameMain* BuildMainScene(BattleServices services) {
   // Floating numbers and pick-up icons, over the display, at interface positions.
   AddPanel(Node(root, "DamageEffectPanel"), 3);
   refs.UICoinParent = engine::MakeHandle(Node(root, "UICoinParent"));
+  if (services.tutorial) services.tutorial->BuildSceneObjects(root);
   BuildCurtainsAndBlackOut(root, refs);
   OrvPopup::CreatePopupSceneObjects(root);
 

@@ -13,6 +13,7 @@ namespace {
 constexpr int32_t kStoryTableRows = 100;     // chapters repeat these rows
 constexpr int32_t kSecondTierChapter = 100;  // the chapter that opens the second tier
 constexpr int32_t kSecondTierScenario = 11;
+constexpr int32_t kWelcomeScenario = 0;  // played at the very first start only
 constexpr int32_t kLastStoryBlock = 100;
 
 int32_t CeilDiv(int32_t value, float by) {
@@ -137,13 +138,17 @@ int32_t DataManager::GetShowStoryFlag() {
       return kSecondTierScenario;
     }
     if (entry->nIndex != block) continue;
+    // The second tier's first chapter is a copy of the first chapter's row: its story is
+    // the second tier's, never the welcome of a first play.
+    const int32_t scenario = entry->nIndex == kSecondTierChapter ? kSecondTierScenario : entry->nScenarioIndex - 1;
+    if (scenario == kWelcomeScenario) continue;
     if (!previous->bStoryScenePlayFlag) {
       previous->bStoryScenePlayFlag = true;
-      return entry->nScenarioIndex - 1;
+      return scenario;
     }
     if (!entry->bStoryScenePlayFlag) {
       entry->bStoryScenePlayFlag = true;
-      return entry->nScenarioIndex - 1;
+      return scenario;
     }
   }
   return -1;

@@ -153,6 +153,13 @@ TEST_F(StoryTest, TheSecondTierOpensWithItsOwnSceneAndNothingPlaysPastIt) {
   EXPECT_EQ(dm->GetShowStoryFlag(), 11);
   EXPECT_TRUE(Chapter(99).bStoryScenePlayFlag);
 
+  // Arriving once more (back from wave 999, say): its own story again, never the welcome of
+  // a first play that its copy of the first chapter's row would name.
+  dm->m_nNowWave = 1001;
+  EXPECT_EQ(dm->GetShowStoryFlag(), 11);
+  EXPECT_TRUE(Chapter(100).bStoryScenePlayFlag);
+  EXPECT_EQ(dm->GetShowStoryFlag(), -1);
+
   Chapter(101).nScenarioIndex = 2;
   dm->m_nNowWave = 1011;  // block 101
   EXPECT_EQ(dm->GetShowStoryFlag(), -1);

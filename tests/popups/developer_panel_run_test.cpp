@@ -14,14 +14,15 @@ namespace {
 constexpr const char* kPanel = "UIRoot/PopupParent/CheetPopup(Clone)/Window/";
 
 TEST_F(HeadlessRunTest, ATypedMaterialCountReachesTheSaveOnlyInDeveloperMode) {
-  const std::string presses = std::string("--frames 700 --quiet --press UIRoot/Hud/Developer/CheetButton@300 ") +
-                              "--press '" + kPanel + "MaterialCount/Label@400' --press 'type: 99999 @410' --press '" +
-                              kPanel + "MaterialButton@420'";
-  // Once the panel has scaled in, the field is tapped, typed into and the button pressed.
+  const std::string presses = std::string("--frames 1300 --quiet --press UIRoot/Hud/Developer/CheetButton@900 ") +
+                              "--press '" + kPanel + "MaterialCount/Label@1000' --press 'type: 99999 @1010' --press '" +
+                              kPanel + "MaterialButton@1020'";
+  // After the first game's welcome story, and once the panel has scaled in, the field is
+  // tapped, typed into and the button pressed.
   // Without the setting there is no button to press: the run says so and fails.
   const CommandResult refused = RunWithStderr(presses);
   EXPECT_EQ(refused.exitCode, 1) << refused.out;
-  EXPECT_NE(refused.out.find("UIRoot/Hud/Developer/CheetButton@300 was not made: there is no such object"), std::string::npos) << refused.out;
+  EXPECT_NE(refused.out.find("UIRoot/Hud/Developer/CheetButton@900 was not made: there is no such object"), std::string::npos) << refused.out;
 
   std::filesystem::remove_all(DataDir());
   std::ofstream(dir / "quillbarrow.conf", std::ios::app) << "developer.enabled = 1\n";

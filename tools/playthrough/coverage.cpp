@@ -22,7 +22,7 @@ const std::vector<Reach>& Coverage() {
       {"Coupon (stand-in web server)", "", "not played yet", false},
       {"Cloud save and load (online service)", "", "its stand-in is being built", false},
       {"Offer wall", "", "its stand-in is being built", false},
-      {"Tutorial and welcome story", "", "being built", false},
+      {"Tutorial and welcome story", "welcome", "", false},
       {"Boss stage", "", "being built", false},
       // Popups.
       {"ExitPopup", "quit-confirmation", ""},
@@ -31,7 +31,7 @@ const std::vector<Reach>& Coverage() {
       {"PreferencesPopup2", "settings", ""},
       {"BuffAdPopup", "buff-ad", ""},
       {"FairyChangePopup", "", kBuilding},
-      {"StoryPopup", "", "the story player is being built"},
+      {"StoryPopup", "welcome", ""},
       {"KindReviewPopup", "", "the review prompts come after won waves from wave 20; not played yet"},
       {"EmailSendPopup", "", "the older review popup: nothing opens it"},
       {"PlayRewardPopup", "play-reward", ""},

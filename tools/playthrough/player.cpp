@@ -144,6 +144,13 @@ bool Player::Tap(const std::string& path, int frames, int maxWait) {
   return true;
 }
 
+void Player::TapAt(engine::Vec2 screen) {
+  RunUntil([&] { return m_queued.empty() && app::PointerFree(*m_engine); }, 60);
+  m_queued.push_back({engine::PointerPhase::Down, screen});
+  m_queued.push_back({engine::PointerPhase::Up, screen});
+  Frames(2);
+}
+
 void Player::Back() {
   m_nBackFrames = 2;
   Frames(2);

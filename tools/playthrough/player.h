@@ -47,6 +47,8 @@ class Player : public engine::EngineModule {
   // A press of a button that may go by itself meanwhile (a window that closes on its own):
   // false, and no failed check, when it went.
   bool TryPress(const std::string& path, int maxWait = 60 * 3);
+  // A tap at a point of the window (pixels), down in one frame and up in the next.
+  void TapAt(engine::Vec2 screen);
   // Down on the object, held for `frames` frames, then up.
   bool Hold(const std::string& path, int frames, int maxWait = 60 * 10);
   // The back key, down in one frame and up in the next.

@@ -10,6 +10,7 @@ const std::vector<Step>& Steps() {
       {"logo", "The logo scene, then the title", LogoStep},
       {"title", "The title: the sign-in answered by the stand-in web server, the touch to start shown", TitleStep},
       {"touch-to-start", "Touch to start: the battle scene, waiting for the first wave", TouchToStartStep},
+      {"welcome", "The welcome story read through, the tutorial's first bubbles and forced touches", WelcomeStep},
       {"character-tab", "Character tab: the welcome gold spent on attack, and a companion level", CharacterTabStep},
       {"first-waves", "Waves 1 to 3: the start and next buttons, the attack held (the heal when hurt), beside the automatic player",
        FirstWavesStep},

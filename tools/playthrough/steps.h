@@ -54,6 +54,7 @@ void PlayOneBeat(Player& p);
 void LogoStep(Trip&);
 void TitleStep(Trip&);
 void TouchToStartStep(Trip&);
+void WelcomeStep(Trip&);
 void FirstWavesStep(Trip&);
 void HeldAttackAndHealStep(Trip&);
 void TreasureChestStep(Trip&);

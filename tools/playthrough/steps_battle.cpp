@@ -42,6 +42,10 @@ void PlayOneBeat(Player& p) {
     return;
   }
   const std::string press = app::ButtonToKeepPlaying();
+  if (press == app::kForcedTouch) {
+    if (const auto at = app::ForcedTouchPoint()) p.TapAt(*at);
+    return;
+  }
   if (!press.empty()) {
     p.TryPress(press);
     return;

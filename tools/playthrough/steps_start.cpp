@@ -1,4 +1,5 @@
 // The start: the logo, the title with its sign-in, the touch to start.
+#include "app/autopilot.h"
 #include "battle/game_main.h"
 #include "data/data_manager.h"
 #include "steps.h"
@@ -33,6 +34,24 @@ void TouchToStartStep(Trip& trip) {
   if (!StartFromTitle(trip)) return;
   p.Check(!Player::Active(kTitleTouch), "the title is gone");
   p.Frames(30);
+}
+
+void WelcomeStep(Trip& trip) {
+  Player& p = trip.player;
+  // A fresh game opens with the welcome story and the tutorial's first bubbles and forced
+  // touches: read through and tapped where the hand shows, until neither has been up for a
+  // second.
+  constexpr const char* kStory = "UIRoot/PopupParent/StoryPopup(Clone)";
+  p.Check(p.RunUntil([] { return Player::Active(kStory); }, 60 * 5), "the welcome story opens");
+  int quiet = 0;
+  const long end = p.eng().time().frameCount + 60 * 120;
+  while (quiet < 60 && p.eng().time().frameCount < end && !p.eng().quitRequested()) {
+    const bool busy = Player::Active(kStory) || app::ForcedTouchPoint().has_value();
+    quiet = busy ? 0 : quiet + 1;
+    if (busy) PlayOneBeat(p);
+    else p.Frames(1);
+  }
+  p.Check(quiet >= 60, "the welcome story and the tutorial's first touches are through");
 }
 
 }  // namespace playthrough

@@ -119,6 +119,9 @@ class ITutorial {
   virtual void TutorialEnd(DefineEnum::TutorialType type, bool rightNow) = 0;
   // The level-up step the tutorial shows next, when the player cannot afford one yet.
   virtual void SetCharacterUpgradeType(DefineEnum::TutorialType type) = 0;
+  // Puts the tutorial's objects under the interface root while the battle scene is built,
+  // once the display and the tab panels stand.
+  virtual void BuildSceneObjects(engine::GameObject* root) { (void)root; }
 };
 
 class IStoryPlayer {
