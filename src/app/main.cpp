@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
   cli.add_option("--screenshot", o.screenshot, "Save the last frame (--frames, default 1) as a PNG file and stop");
   cli.add_option("--press", o.presses,
                  "Tap the interface object at PATH (e.g. UIRoot/Hud/AttackButton), at frame FRAME with PATH@FRAME; "
-                 "repeatable, made in order")
+                 "PATH>DY drags from it DY pixels up (a scroll); repeatable, made in order")
       ->check([](const std::string& text) {
         std::string error;
         return app::ParsePress(text, &error) ? std::string() : error;

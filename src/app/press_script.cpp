@@ -10,6 +10,10 @@
 
 namespace app {
 
+namespace {
+constexpr int kDragSteps = 30;
+}  // namespace
+
 std::optional<ScriptedPress> ParsePress(std::string_view text, std::string* error) {
   ScriptedPress p;
   std::string_view path = text;
@@ -35,6 +39,18 @@ std::optional<ScriptedPress> ParsePress(std::string_view text, std::string* erro
     p.path = std::string(path);
     return p;
   }
+  // A drag is a trailing ">[-]digits" on the path.
+  if (const size_t gt = path.rfind('>'); gt != std::string_view::npos) {
+    const std::string_view digits = path.substr(gt + 1);
+    int dy = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), dy);
+    if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() || dy == 0) {
+      if (error) *error = "the drag of '" + std::string(text) + "' must be a whole number of pixels, not 0";
+      return std::nullopt;
+    }
+    p.drag = dy;
+    path = path.substr(0, gt);
+  }
   if (path.empty() || path.front() == '/' || path.back() == '/') {
     if (error)
       *error = "'" + std::string(text) + "' names no object (PATH or PATH@FRAME, e.g. UIRoot/Hud/AttackButton@300)";
@@ -53,6 +69,12 @@ PressScript::~PressScript() { m_engine.RemoveModule(this); }
 
 void PressScript::BeforeFrame() {
   ++m_frame;
+  if (m_release && m_dragSteps > 0) {
+    m_release->y -= m_dragStep;  // window y grows downward
+    TouchAt(m_engine, *m_release, engine::PointerPhase::Move);
+    --m_dragSteps;
+    return;
+  }
   if (m_release) {
     TouchAt(m_engine, *m_release, engine::PointerPhase::Up);
     m_release.reset();
@@ -73,6 +95,9 @@ void PressScript::BeforeFrame() {
   if (!at) return;
   TouchAt(m_engine, *at, engine::PointerPhase::Down);
   m_release = at;
+  // A drag moves in even steps, slowly enough that the list does not fling on.
+  m_dragSteps = p.drag != 0 ? kDragSteps : 0;
+  m_dragStep = static_cast<float>(p.drag) / static_cast<float>(kDragSteps);
   engine::log::Info("press: " + p.path + " at frame " + std::to_string(m_frame));
   ++m_next;
 }
@@ -89,7 +114,8 @@ std::string PressScript::Describe(const ScriptedPress& p) {
   else if (!ScreenPointOf(p.path)) why = "it has no touch area";
   else if (!InView(p.path)) why = "it is out of view";
   else why = "the run stopped first";
-  return "--press " + p.path + (p.frame ? "@" + std::to_string(p.frame) : "") + " was not made: " + why;
+  return "--press " + p.path + (p.drag ? ">" + std::to_string(p.drag) : "") + (p.frame ? "@" + std::to_string(p.frame) : "") +
+         " was not made: " + why;
 }
 
 }  // namespace app

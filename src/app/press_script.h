@@ -20,11 +20,14 @@ struct ScriptedPress {
   static constexpr std::string_view kTypePrefix = "type:";
   std::string path;  // or "type:" and the text to type
   long frame = 0;    // 0: as soon as the object can be pressed
+  int drag = 0;      // pixels the touch moves up before it lifts (a scroll); 0: a tap
   bool typing() const { return path.starts_with(kTypePrefix); }
   std::string_view typed() const { return std::string_view(path).substr(kTypePrefix.size()); }
 };
 
-// "PATH" or "PATH@FRAME" (FRAME a whole number from 1); nullopt and a reason otherwise.
+// "PATH", "PATH@FRAME" (FRAME a whole number from 1) or either with ">DY" after the path: a
+// drag from the object's centre DY window pixels up (negative: down), which scrolls a list.
+// Nullopt and a reason otherwise.
 std::optional<ScriptedPress> ParsePress(std::string_view text, std::string* error);
 
 class PressScript : public engine::EngineModule {
@@ -46,6 +49,8 @@ class PressScript : public engine::EngineModule {
   size_t m_next = 0;
   long m_frame = 0;
   std::optional<engine::Vec2> m_release;  // where the touch held since the last frame lifts
+  int m_dragSteps = 0;                    // moves of the drag still to make
+  float m_dragStep = 0;                   // pixels up per move
 };
 
 }  // namespace app

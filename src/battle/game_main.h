@@ -130,6 +130,8 @@ class GameMain : public engine::Component,
   void ClickSkillStatButton();
   void ClickEquipmentButton();
   void ClickStoreButton();
+  // The store tab scrolled back to its first row and every shown row redrawn.
+  void ShowStoreFromTop();
   void ClickAchievementButton();
   void ClickHideTab();
   void PreferencesOpen();

@@ -161,7 +161,7 @@ void GameMain::ClickEquipmentButton() {
 void GameMain::ClickStoreButton() {
   if (!DM) return;
   TabButtonPressed(ActiveTabType::Store, std::nullopt);
-  // The store's rows come with its tab; the visit still counts for the fairy's tips.
+  ShowStoreFromTop();
   DM->FairyTipTimeReset(FairyTipType::StoreVisit);
 }
 
@@ -192,9 +192,17 @@ void GameMain::ClickHideTab() {
 void GameMain::GotoStore() {
   if (!DM) return;
   if (engine::ui::Toggle* t = refs.hud.StoreToggleObject.get()) t->Set(true, true);
-  if (services.menus) services.menus->StoreListToTop();
+  ShowStoreFromTop();
   DM->m_eActiveTabType = ActiveTabType::Store;
   if (DM->m_bHideFlag) ClickHideTab();
+}
+
+void GameMain::ShowStoreFromTop() {
+  // A hidden list measures no rows; the store tab starts from the top itself when shown.
+  engine::ui::ScrollView* view = refs.hud.StoreScrollView.get();
+  if (!view || !view->gameObject()->activeInHierarchy()) return;
+  view->ResetPosition();
+  if (engine::ui::ReuseGrid* grid = refs.hud.StoreScrollGrid.get()) grid->RefreshAll();
 }
 
 void GameMain::GotoAchievement() {

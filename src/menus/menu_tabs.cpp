@@ -10,11 +10,13 @@
 #include "engine/core/object.h"
 #include "engine/ui/box_collider.h"
 #include "engine/ui/panel.h"
+#include "engine/ui/reuse_grid.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/sprite.h"
 #include "menus/achievement/achievement_tab_script.h"
 #include "menus/character_tab_script.h"
 #include "menus/skill_tab_script.h"
+#include "menus/store/store_tab_script.h"
 #include "menus/story/story_tab_script.h"
 
 using DefineEnum::ActiveTabType;
@@ -64,8 +66,11 @@ TabPanel MakeTabPanel(GameObject* parent, const char* name) {
   const float half = kTabContentHeight * 0.5f;
   GameObject* back = battle::scene::Node(t.content, "Background", {0, -half, 0});
   battle::scene::AddPanel(back, kBackgroundDepth);
-  engine::ui::Sprite* backdrop =
-      battle::scene::AddSprite(back, "Backdrop", {0, 0, 0}, 720, static_cast<int>(kTabContentHeight), "menu_panel", 0);
+  // The backdrop reaches down to the tab bar, so the heads-up's skill row behind it (names
+  // included) stays out of sight while a tab is open; the rows keep the content's height.
+  const float gap = battle::kTabContentTop - kTabContentHeight - battle::kTabBarHalfHeight;
+  engine::ui::Sprite* backdrop = battle::scene::AddSprite(back, "Backdrop", {0, -gap * 0.5f, 0}, 720,
+                                                          static_cast<int>(kTabContentHeight + gap), "menu_panel", 0);
   backdrop->gameObject()->AddComponent<engine::ui::BoxCollider>();
   t.scrollPanel = battle::scene::Node(t.content, "CellPanel", {0, -half, 0});
   engine::ui::Panel* panel = battle::scene::AddPanel(t.scrollPanel, kRowsDepth);
@@ -93,6 +98,14 @@ void MenuTabs::BuildTabPanels(GameObject* tabs) {
   auto* skillTab = skill.root->AddComponent<SkillTabScript>();
   skillTab->ScrollPanel = engine::MakeHandle(skill.scrollPanel);
   switcher->contents.emplace_back(ActiveTabType::Skill, engine::MakeHandle(skill.content));
+
+  const TabPanel store = MakeTabPanel(panels, "StorePanel");
+  auto* grid = battle::scene::Node(store.scrollPanel, "Grid")->AddComponent<engine::ui::ReuseGrid>();
+  grid->SetCellTemplate(kStoreRowTemplate);
+  auto* storeTab = store.content->AddComponent<StoreTabScript>();
+  storeTab->ScrollPanel = engine::MakeHandle(store.scrollPanel->GetComponent<engine::ui::ScrollView>());
+  storeTab->ScrollGrid = engine::MakeHandle(grid);
+  switcher->contents.emplace_back(ActiveTabType::Store, engine::MakeHandle(store.content));
 
   const TabPanel achievement = MakeTabPanel(panels, "AchievementPanel");
   AchievementTabScript::Attach(achievement.root, achievement.scrollPanel);

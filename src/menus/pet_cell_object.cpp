@@ -5,7 +5,10 @@
 #include "data/data_manager.h"
 #include "engine/templates/component_registry.h"
 #include "engine/ui/format.h"
+#include "menus/fairy/fairy_change_popup.h"
+#include "menus/fairy/fairy_looks.h"
 #include "menus/menu_feedback.h"
+#include "menus/menu_popups.h"
 
 using namespace DefineEnum;
 
@@ -19,46 +22,17 @@ struct CompanionRow {
   const char* comment;
   const char* icon;
   std::string PetCellObject::*format;
-  const char* picturePrefix;
-  std::array<const char*, 3> captions;  // icons 1-3, icon 4, icon 5
-  std::array<const char*, 3> icons;     // the owned names; "_gray" is the not-owned form
 };
 
 const CompanionRow kRows[] = {
-    {HeroStatType::SwordAtt,
-     FairyType::Attaker,
-     "Character_Comment2",
-     "characterupgrade_6",
-     &PetCellObject::swordString,
-     "fairyattack",
-     {"PetAbilityTitle1", "PetAbilityTitle2", "PetAbilityTitle3"},
-     {"fairyattackupgrade_1", "fairyattackupgrade_2", "fairyattackupgrade_3"}},
-    {HeroStatType::Heal,
-     FairyType::Healer,
-     "Character_Comment6",
-     "characterupgrade_5",
-     &PetCellObject::healString,
-     "fairyheal",
-     {"PetAbilityTitle4", "PetAbilityTitle5", "PetAbilityTitle6"},
-     {"fairyhealupgrade_1", "fairyhealupgrade_2", "fairyhealupgrade_3"}},
+    {HeroStatType::SwordAtt, FairyType::Attaker, "Character_Comment2", "characterupgrade_6", &PetCellObject::swordString},
+    {HeroStatType::Heal, FairyType::Healer, "Character_Comment6", "characterupgrade_5", &PetCellObject::healString},
 };
 
 const CompanionRow* RowOf(HeroStatType stat) {
   for (const CompanionRow& r : kRows)
     if (r.stat == stat) return &r;
   return nullptr;
-}
-
-// Icon n (1 to 5) stands for fairy n: icons 1-3 share the first look, 4 and 5 their own.
-size_t LookOfIcon(size_t n) { return n <= 3 ? 0 : n - 3; }
-
-std::string IconName(const CompanionRow& row, size_t n, bool owned) {
-  const std::string name = row.icons[LookOfIcon(n)];
-  return owned ? name : name + "_gray";
-}
-
-const decltype(DataManager::vAttackerFairyInfo)& FairiesOf(const DataManager& dm, FairyType type) {
-  return type == FairyType::Attaker ? dm.vAttackerFairyInfo : dm.vHealerFairyInfo;
 }
 
 }  // namespace
@@ -95,18 +69,20 @@ void PetCellObject::CharacterStatCellDataSet(HeroStatType stat, CharacerCellUpOb
   const CompanionRow* row = RowOf(stat);
   if (!DM) DM = engine::MakeHandle(DataManager::instance());
   const DataManager* dm = DM.get();
-  if (!row || !dm) return;
+  const menus::FairyLooks* looks = row ? menus::LooksOf(row->fairy) : nullptr;
+  if (!looks || !dm) return;
   FillShared(stat, header, row->comment,
              engine::ui::Format(this->*(row->format), dm->GetHeroStatToLevel(stat), dm->GetHeroStatToUpgradeData(stat)),
              row->icon);
   for (size_t n = 1; n <= menus::kFairyIconCount; ++n) {
     if (engine::ui::Sprite* icon = FairySkillSprite.size() >= n ? FairySkillSprite[n - 1].get() : nullptr)
-      icon->SetSpriteName(IconName(*row, n, false));
-    if (FairySkillLabel.size() >= n) menus::MenuSetText(FairySkillLabel[n - 1], menus::MenuText(row->captions[LookOfIcon(n)]));
+      icon->SetSpriteName(menus::FairyIconName(*looks, n, false));
+    if (FairySkillLabel.size() >= n)
+      menus::MenuSetText(FairySkillLabel[n - 1], menus::MenuText(looks->popupCaptions[menus::LookOfFairy(n)]));
   }
   UseFairyIconSetting();
 
-  const auto& fairies = FairiesOf(*dm, row->fairy);
+  const auto& fairies = menus::FairiesOf(*dm, row->fairy);
   for (size_t k = 0; k < fairies.size(); ++k) {
     const DefineStruct::FairyInfo* fairy = fairies[k].get();
     if (!fairy || fairy->ePurchaseState != FairyState::Use) continue;
@@ -115,7 +91,7 @@ void PetCellObject::CharacterStatCellDataSet(HeroStatType stat, CharacerCellUpOb
     menus::MenuSetText(PetSkillLabel, menus::MenuText(fairy->strName) + " : " +
                                           engine::ui::Format(menus::MenuText(fairy->strSkillComment), ability));
     if (engine::ui::Sprite* picture = PetSprite.get()) {
-      picture->SetSpriteName(row->picturePrefix + std::to_string(k + 1));
+      picture->SetSpriteName(menus::FairyPictureName(*looks, k));
       picture->MakePixelPerfect();
       const engine::ui::Widget* frame = PetBackgroundRect.get();
       const auto [w, h] = menus::FitToFrame(picture->width(), picture->height(), frame ? frame->width() : picture->width());
@@ -129,13 +105,14 @@ void PetCellObject::CharacterStatCellDataSet(HeroStatType stat, CharacerCellUpOb
 void PetCellObject::UseFairyIconSetting() {
   const CompanionRow* row = RowOf(StatType);
   const DataManager* dm = DM.get();
-  if (!row || !dm) return;
-  const auto& fairies = FairiesOf(*dm, row->fairy);
+  const menus::FairyLooks* looks = row ? menus::LooksOf(row->fairy) : nullptr;
+  if (!looks || !dm) return;
+  const auto& fairies = menus::FairiesOf(*dm, row->fairy);
   for (size_t k = 1; k < fairies.size() && k <= menus::kFairyIconCount; ++k) {
     const DefineStruct::FairyInfo* fairy = fairies[k].get();
     engine::ui::Sprite* icon = FairySkillSprite.size() >= k ? FairySkillSprite[k - 1].get() : nullptr;
     if (!fairy || !icon) continue;
-    icon->SetSpriteName(IconName(*row, k, fairy->ePurchaseState != FairyState::Purchase));
+    icon->SetSpriteName(menus::FairyIconName(*looks, k, fairy->ePurchaseState != FairyState::Purchase));
   }
 }
 
@@ -148,8 +125,9 @@ void PetCellObject::UpgradeButtonClick() {
 }
 
 void PetCellObject::FairyChangePopupClick() {
-  // The fairy change popup sets itself up for the row's kind once it exists.
-  menus::OpenPopup(PopupType::FairyChangePopup);
+  const CompanionRow* row = RowOf(StatType);
+  if (!row) return;
+  if (auto* popup = menus::OpenMenuPopupAs<FairyChangePopup>(PopupType::FairyChangePopup)) popup->DataSetting(row->fairy);
 }
 
 QB_REGISTER_COMPONENT(PetCellObject) {

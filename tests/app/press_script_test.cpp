@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/ui/box_collider.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/pointer_handler.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -37,6 +39,7 @@ TEST(PressParse, PathsAndFrames) {
     bool ok;
     const char* path;
     long frame;
+    int drag = 0;
   };
   const std::vector<Case> cases = {
       {"UIRoot/Hud/AttackButton", true, "UIRoot/Hud/AttackButton", 0},
@@ -49,6 +52,11 @@ TEST(PressParse, PathsAndFrames) {
       {"", false, "", 0},
       {"UIRoot/", false, "", 0},
       {"/UIRoot", false, "", 0},
+      {"UIRoot/List/Row>600", true, "UIRoot/List/Row", 0, 600},
+      {"UIRoot/List/Row>-40@12", true, "UIRoot/List/Row", 12, -40},
+      {"UIRoot/List/Row>0", false, "", 0},
+      {"UIRoot/List/Row>up", false, "", 0},
+      {">300", false, "", 0},
       {"type:abc-12@40", true, "type:abc-12", 40},  // text to type, not an object
       {"type:a/b", true, "type:a/b", 0},
       {"type:", false, "", 0},
@@ -64,6 +72,7 @@ TEST(PressParse, PathsAndFrames) {
     }
     EXPECT_EQ(p->path, c.path);
     EXPECT_EQ(p->frame, c.frame);
+    EXPECT_EQ(p->drag, c.drag);
   }
 }
 
@@ -158,6 +167,26 @@ TEST_F(PressScriptTest, APressWaitsForItsObjectToComeIntoView) {
   first->SetLocalPosition({300, 0, 0});
   Run(3);
   EXPECT_EQ(clicks.seen, (std::vector<std::string>{"First@5"}));
+}
+
+TEST_F(PressScriptTest, ADragScrollsTheListItStartsOnAndClicksNothing) {
+  GameObject* list = GameObject::Create("List", root);
+  auto* panel = list->AddComponent<engine::ui::Panel>();
+  panel->SetClipping(engine::ui::Clipping::SoftClip);
+  panel->SetClipRegion({0, 0, 400, 200});
+  auto* view = list->AddComponent<engine::ui::ScrollView>();
+  for (int i = 0; i < 4; ++i) {
+    GameObject* row = Touchable(("Row" + std::to_string(i)).c_str(), 0);
+    row->SetParent(list, false);
+    row->SetLocalPosition({0, 50.f - 100.f * static_cast<float>(i), 0});
+  }
+  Frames(1);
+  Script({"UIRoot/List/Row0>60"});
+  Run(40);
+  EXPECT_TRUE(script->Pending().empty());
+  EXPECT_FALSE(eng->input().pointerHeld());
+  EXPECT_GT(view->scrollOffset(), 20.f);
+  EXPECT_TRUE(clicks.seen.empty());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "menu_fixture.h"
+#include "menus/menu_popups.h"
 
 namespace menutest {
 namespace {
@@ -91,9 +92,14 @@ TEST_F(CompanionRowsTest, TheUpgradeTapPaysAndRefusesLikeAStatRow) {
   EXPECT_EQ(Count("UIEffect 36"), 1);
   EXPECT_EQ(Count("PlaySound 20"), 1);
   EXPECT_EQ(Count("PlaySound 25"), 1);
-  log->calls.clear();
+  std::vector<DefineEnum::PopupType> asked;
+  menus::SetMenuPopupOpenerForTests([&](DefineEnum::PopupType type) -> engine::GameObject* {
+    asked.push_back(type);
+    return nullptr;
+  });
   ASSERT_TRUE(PressOnRow(CharacterRow(4), "SkinChangeButton"));
-  EXPECT_EQ(Count("CreatePopup FairyChangePopup"), 1);
+  menus::SetMenuPopupOpenerForTests(nullptr);
+  EXPECT_EQ(asked, std::vector<DefineEnum::PopupType>{DefineEnum::PopupType::FairyChangePopup});
 }
 
 }  // namespace

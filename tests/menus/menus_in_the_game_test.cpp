@@ -69,5 +69,26 @@ TEST_F(MenuTest, APlayerBuysStatCompanionAndSkillLevelsAndTheAutosaveKeepsThem) 
   EXPECT_EQ(save.value("m_nGold", int64_t{-1}), gold - paid);
 }
 
+// An open tab covers the heads-up's skill row down to the tab bar (the skill names below the
+// buttons showed in the strip between them), while the button that hides the tabs, which
+// stands in that strip, stays on top and takes the tap.
+TEST_F(MenuTest, AnOpenTabCoversTheSkillRowButNotTheButtonThatHidesIt) {
+  StartMenus();
+  ASSERT_TRUE(Press("UIRoot/Hud/Tabs/CharacterTab"));
+  Frames(1);
+  engine::ui::UiTestDriver ui(*eng);
+  const auto backdrop = ui.RectOf("UIRoot/Hud/Tabs/TabPanels/CharacterPanel/Content/Background/Backdrop");
+  const auto bar = ui.RectOf("UIRoot/Hud/TabBackgroundPanel");
+  const auto name = ui.RectOf("UIRoot/Hud/SkillButtons/SkillButton0/Name");
+  ASSERT_TRUE(backdrop && bar && name);
+  EXPECT_NEAR(backdrop->y, bar->y + bar->h, 0.5f) << "the backdrop reaches the tab bar";
+  EXPECT_LE(backdrop->y, name->y) << "the skill names lie under the backdrop";
+  EXPECT_GE(backdrop->y + backdrop->h, name->y + name->h);
+
+  ASSERT_TRUE(Press("UIRoot/Hud/HideTabButton")) << "nothing lies over the hide button";
+  Frames(30);
+  EXPECT_TRUE(dm->m_bHideFlag);
+}
+
 }  // namespace
 }  // namespace menutest

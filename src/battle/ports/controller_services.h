@@ -108,8 +108,6 @@ class IMenus {
   // Puts the tabs' panels over the bottom tab bar `tabs` (they slide with it) while the
   // scene is built; their lists are made once the controller has read the save.
   virtual void BuildTabPanels(engine::GameObject* tabs) { (void)tabs; }
-  // The go-to-store popup's way in: the store's list back at its start, every row redrawn.
-  virtual void StoreListToTop() {}
 };
 
 class ITutorial {

@@ -7,6 +7,8 @@
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
 #include "engine/ui/label.h"
+#include "engine/ui/reuse_grid.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/tween.h"
@@ -19,6 +21,8 @@ inline constexpr int kBackgroundTileCount = 6;
 // the bar and the content out of sight.
 inline constexpr float kTabContentTop = 440;
 inline constexpr float kTabBarHalfHeight = 60;
+// Panel depth of the tab-hiding button: over the tab panels (backdrop 3, rows 4).
+inline constexpr int kHideTabButtonDepth = 5;
 
 struct HudRefs {
   // Counter captions (the counters' values are the scene refs' m_*CountLabel).
@@ -46,6 +50,9 @@ struct HudRefs {
   engine::Handle<engine::ui::TweenRotation> m_HideButtonTween;
   engine::Handle<engine::GameObject> TabBackgroundPanel;
   engine::Handle<engine::ui::Toggle> StoreToggleObject, AchievementToggleObject, CharcterToggleObject;
+  // The store tab's scroll view and grid of rows, handed over by the store tab once it stands.
+  engine::Handle<engine::ui::ScrollView> StoreScrollView;
+  engine::Handle<engine::ui::ReuseGrid> StoreScrollGrid;
 
   // Buttons and objects of the actions and side routines.
   engine::Handle<engine::GameObject> PosionButton, AchievementAutoButton, HealerFairyAnchor;

@@ -123,6 +123,8 @@ void BuildTabPanel(GameObject* hud, MainSceneRefs& refs, const engine::Handle<Ga
   }
 
   Sprite* hide = AddButton(hud, "HideTabButton", Ui(676, 134), 60, 44, "ui_tab_hide", gm, &GameMain::ClickHideTab);
+  // Above an open tab's backdrop, which reaches down to the tab bar and would hide it.
+  AddPanel(hide->gameObject(), kHideTabButtonDepth);
   auto* turn = hide->gameObject()->AddComponent<engine::ui::TweenRotation>();
   turn->from = {0, 0, 0};
   turn->to = {0, 0, 180};
