@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "data/save/save_codec.h"
 #include "data/save/save_loader.h"
 #include "data/save/save_writer.h"
 #include "engine/core/files.h"
@@ -56,6 +57,19 @@ class SaveFolder {
  private:
   std::filesystem::path m_root;
 };
+
+// The serialising step alone (fields, bounds check and check value), and the size it gives.
+void BM_SerializeSaveRecord(benchmark::State& state) {
+  const data::SaveRecord record = LongPlayedRecord();
+  std::size_t size = 0;
+  for (auto _ : state) {
+    const auto bytes = data::Serialize(record, nullptr);
+    size = bytes ? bytes->size() : 0;
+    benchmark::DoNotOptimize(size);
+  }
+  state.counters["bytes"] = static_cast<double>(size);
+}
+BENCHMARK(BM_SerializeSaveRecord);
 
 void BM_SaveDataFile(benchmark::State& state) {
   const SaveFolder folder;

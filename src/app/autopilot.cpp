@@ -32,6 +32,10 @@ constexpr const char* kStoryPopup = "UIRoot/PopupParent/StoryPopup(Clone)";
 // The cross-promotion window pauses the game once per scene start from wave 10 on; a player
 // closes it.
 constexpr const char* kBannerCloseButton = "UIRoot/PopupParent/BannerPopup(Clone)/Window/CloseButton";
+// The review prompt (once per save, after wave 20) holds the battle until it is answered: the
+// automatic player declines, and acknowledges the message that follows, as any message.
+constexpr const char* kReviewNoButton = "UIRoot/PopupParent/KindReviewPopup(Clone)/Window/NoButton";
+constexpr const char* kMessageOkButton = "UIRoot/PopupParent/TextPopup(Clone)/Window/OkButton";
 // The window's stand-in advertisement waits for the player: the automatic one watches it.
 const std::string kWatchAdButton = std::string(OrvAds::LocalAdScreen::kRootName) + "/FullScreen/WatchToEnd";
 
@@ -65,6 +69,8 @@ std::string ButtonToKeepPlaying() {
   if (engine::ui::UiTestDriver::Find(kStoryPopup)) return StoryButton();
   // A window over the battle screen first: it covers the screen's buttons.
   if (engine::ui::UiTestDriver::IsActive(kBannerCloseButton)) return kBannerCloseButton;
+  if (engine::ui::UiTestDriver::IsActive(kReviewNoButton)) return kReviewNoButton;
+  if (engine::ui::UiTestDriver::IsActive(kMessageOkButton)) return kMessageOkButton;
   if (engine::ui::UiTestDriver::IsActive(kContinueButton)) return kContinueButton;
   // The tutorial's forced touch lets only its button through.
   if (ForcedTouchPoint()) return kForcedTouch;

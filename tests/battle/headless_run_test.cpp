@@ -40,6 +40,30 @@ TEST_F(HeadlessRunTest, AGameResumedPastWaveTenPlaysOnAfterTheInterstitial) {
   EXPECT_NE(again.out.find("wave 12 (highest 12)"), std::string::npos) << again.out;
 }
 
+// The review prompt opens once a save has played wave 20 and holds the battle until it is
+// answered: the automatic run answers it and plays on (it stood still in wave 20 for ever).
+TEST_F(HeadlessRunTest, TheAutomaticRunAnswersTheReviewPromptAndPlaysPastWaveTwenty) {
+  ASSERT_EQ(Run("--until-wave 2 --quiet").exitCode, 0);
+  nlohmann::json save = DumpSave(SavePath());
+  ASSERT_TRUE(save.is_object()) << save;
+  save["m_nNowWave"] = 20;
+  save["m_nLastPlayWave"] = 20;
+  save["bReviewPopupCompleteFlag"] = false;
+  // The level-up hints after waves 2 to 5 would hold the next wave for the player.
+  for (const size_t hint : {8u, 9u, 10u, 11u}) save["m_bTutorialProgress"][hint] = true;
+  const std::string json = (dir / "wave20.json").string();
+  std::ofstream(json) << save.dump();
+  ASSERT_EQ(RunCommand(std::string(QB_SAVETOOL) + " pack '" + json + "' '" + SavePath() + "' 2>&1").exitCode, 0);
+
+  const CommandResult r = Run("--until-wave 22 --frames 12000 --quiet");
+  ASSERT_EQ(r.exitCode, 0) << r.out;
+  // A perfect clear may skip a wave: any wave from 22 on.
+  const size_t at = r.out.find("wave ");
+  ASSERT_NE(at, std::string::npos) << r.out;
+  EXPECT_GE(std::stoi(r.out.substr(at + 5)), 22) << r.out;
+  EXPECT_EQ(DumpSave(SavePath()).value("bReviewPopupCompleteFlag", false), true) << "the prompt was shown";
+}
+
 TEST_F(HeadlessRunTest, StopsAfterTheFramesAsked) {
   const CommandResult r = Run("--frames 300");
   ASSERT_EQ(r.exitCode, 0) << r.out;

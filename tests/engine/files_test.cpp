@@ -62,14 +62,57 @@ TEST_F(FilesTest, ReplaceKeepsThePreviousFile) {
   EXPECT_EQ(Read("save.prev"), "one");
 }
 
-// A crash while keeping the previous file can leave its temporary link behind.
-TEST_F(FilesTest, ReplaceKeepsThePreviousFilePastALeftoverTemporary) {
-  ASSERT_TRUE(Files::ReplaceKeepingPrevious(P("save"), B("one"), P("save.prev")));
-  ASSERT_TRUE(Files::WriteAll(P("save.prev.tmp"), B("stale")));
-  ASSERT_TRUE(Files::ReplaceKeepingPrevious(P("save"), B("two"), P("save.prev")));
-  EXPECT_EQ(Read("save"), "two");
-  EXPECT_EQ(Read("save.prev"), "one");
-  EXPECT_FALSE(Files::Exists(P("save.prev.tmp")));
+// What a crash part way through a replace can leave: a torn temporary, the temporary as a
+// second name of the current file, the kept file as a second name of the current one. The
+// next replace writes through none of them: the new file is whole, the kept one is the old.
+TEST_F(FilesTest, ReplaceKeepsThePreviousFilePastWhatACrashLeft) {
+  enum class Left { TornTemporary, TemporaryNamesTheCurrent, KeptNamesTheCurrent };
+  for (const Left left : {Left::TornTemporary, Left::TemporaryNamesTheCurrent, Left::KeptNamesTheCurrent}) {
+    SCOPED_TRACE(static_cast<int>(left));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    ASSERT_TRUE(Files::ReplaceKeepingPrevious(P("save"), B("zero"), P("save.prev")));
+    ASSERT_TRUE(Files::ReplaceKeepingPrevious(P("save"), B("one"), P("save.prev")));
+    switch (left) {
+      case Left::TornTemporary: ASSERT_TRUE(Files::WriteAll(P("save.tmp"), B("st"))); break;
+      case Left::TemporaryNamesTheCurrent: std::filesystem::create_hard_link(P("save"), P("save.tmp")); break;
+      case Left::KeptNamesTheCurrent:
+        std::filesystem::remove(P("save.prev"));
+        std::filesystem::create_hard_link(P("save"), P("save.prev"));
+        break;
+    }
+    ASSERT_TRUE(Files::ReplaceKeepingPrevious(P("save"), B("two"), P("save.prev")));
+    EXPECT_EQ(Read("save"), "two");
+    EXPECT_EQ(Read("save.prev"), "one");
+    EXPECT_FALSE(Files::Exists(P("save.tmp")));
+  }
+}
+
+// Each replace reuses the file it pushes out, so a save that shrinks leaves no old tail.
+TEST_F(FilesTest, ReplacesOfChangingSizeKeepEachWholeFile) {
+  const char* contents[] = {"a long first record", "short", "a much longer third record than both", "4th"};
+  for (size_t i = 0; i < std::size(contents); ++i) {
+    ASSERT_TRUE(Files::ReplaceKeepingPrevious(P("save"), B(contents[i]), P("save.prev")));
+    EXPECT_EQ(Read("save"), contents[i]);
+    if (i > 0) {
+      EXPECT_EQ(Read("save.prev"), contents[i - 1]);
+    }
+  }
+}
+
+// An atomic write replaces the file whole, also past the temporary a crash left holding the
+// old bytes, and leaves no temporary behind; a failed step leaves the old bytes.
+TEST_F(FilesTest, AtomicWritesReplaceWholeAndLeaveNoTemporary) {
+  ASSERT_TRUE(Files::WriteAtomic(P("cfg"), B("one")));
+  ASSERT_TRUE(Files::WriteAll(P("cfg.tmp"), B("one")));
+  ASSERT_TRUE(Files::WriteAtomic(P("cfg"), B("two")));
+  EXPECT_EQ(Read("cfg"), "two");
+  EXPECT_FALSE(Files::Exists(P("cfg.tmp")));
+  Files::SetFaultInjector([](Files::Step s) { return s == Files::Step::Rename; });
+  EXPECT_FALSE(Files::WriteAtomic(P("cfg"), B("three")));
+  Files::SetFaultInjector(nullptr);
+  EXPECT_EQ(Read("cfg"), "two");
+  EXPECT_FALSE(Files::Exists(P("cfg.tmp")));
 }
 
 TEST_F(FilesTest, FailuresAreReported) {

@@ -9,10 +9,16 @@ namespace data {
 
 namespace {
 
+// The cipher looked up once, as the key is derived once: every save and load uses it.
+const EVP_CIPHER* Aes256Cbc() {
+  static EVP_CIPHER* const cipher = EVP_CIPHER_fetch(nullptr, "AES-256-CBC", nullptr);
+  return cipher != nullptr ? cipher : EVP_aes_256_cbc();
+}
+
 std::optional<std::vector<std::uint8_t>> RunAes(const std::optional<KeyAndVector>& kv,
                                                 std::span<const std::uint8_t> input, CipherDirection direction) {
   if (!kv) return std::nullopt;
-  return RunEvpCipher(EVP_aes_256_cbc(), kv->key, kv->iv, input, direction);
+  return RunEvpCipher(Aes256Cbc(), kv->key, kv->iv, input, direction);
 }
 
 }  // namespace

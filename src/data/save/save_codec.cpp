@@ -18,10 +18,20 @@ using save_fields::FieldReader;
 constexpr std::array<uint8_t, 4> kTrailerMagic = {'Q', 'B', 'c', 'k'};
 constexpr std::size_t kDigestBytes = kSaveTrailerBytes - kTrailerMagic.size();
 
+// A long game's record is a few kilobytes; one buffer of this size holds it without regrowing.
+constexpr std::size_t kUsualRecordBytes = 8 * 1024;
+
+// SHA-256 looked up once: finding it again on every save and load costs more than hashing
+// a record. Held for the rest of the run.
+const EVP_MD* Sha256() {
+  static EVP_MD* const md = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+  return md != nullptr ? md : EVP_sha256();
+}
+
 std::optional<std::array<uint8_t, kDigestBytes>> Digest(std::span<const uint8_t> bytes) {
   std::array<uint8_t, EVP_MAX_MD_SIZE> full{};
   unsigned int length = 0;
-  if (EVP_Digest(bytes.data(), bytes.size(), full.data(), &length, EVP_sha256(), nullptr) != 1 || length < kDigestBytes)
+  if (EVP_Digest(bytes.data(), bytes.size(), full.data(), &length, Sha256(), nullptr) != 1 || length < kDigestBytes)
     return std::nullopt;
   std::array<uint8_t, kDigestBytes> out{};
   std::copy_n(full.begin(), kDigestBytes, out.begin());
@@ -76,6 +86,7 @@ bool Writable(Visit visit, std::string* error) {
 std::optional<std::vector<uint8_t>> Serialize(const SaveRecord& record, std::string* error) {
   if (!Writable([&](auto& v) { VisitSaveRecord(record, v); }, error)) return std::nullopt;
   engine::BinaryWriter w;
+  w.Reserve(kUsualRecordBytes);
   VisitSaveRecord(record, BinaryOut(w));
   const std::optional<std::array<uint8_t, kDigestBytes>> digest = Digest(w.bytes());
   if (!digest) {

@@ -21,14 +21,10 @@ SaveOutcome Failed(const std::string& why) {
 }  // namespace
 
 bool WriteCurrentSave(const std::string& folder, std::span<const uint8_t> cipherText, std::string* error) {
-  const std::string staging = engine::JoinPath(folder, kSaveDataFile);
-  const std::vector<uint8_t> bytes(cipherText.begin(), cipherText.end());
-  const bool ok = engine::Files::WriteAll(staging, bytes, error) &&
-                  engine::Files::MoveReplacingKeepPrevious(staging, engine::JoinPath(folder, kSuperSaveDataFile),
-                                                           engine::JoinPath(folder, kSuperSaveDataBackFile), error);
-  // Between saves there is no "SaveData.Data" (the move took it); a torn one is of no use.
-  if (!ok) engine::Files::Delete(staging);
-  return ok;
+  // Between saves there is no "SaveData.Data": the move takes it, and a failed step removes it.
+  return engine::Files::WriteThroughKeepingPrevious(
+      engine::JoinPath(folder, kSaveDataFile), engine::JoinPath(folder, kSuperSaveDataFile),
+      engine::JoinPath(folder, kSuperSaveDataBackFile), cipherText, error);
 }
 
 SaveOutcome WriteSave(const SaveRecord& record, bool backupDue) {

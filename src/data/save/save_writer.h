@@ -1,8 +1,10 @@
 #pragma once
 // Writing the save: the guards, the file steps and the periodic backup.
 //
-// A save writes the whole enciphered record to "SaveData.Data" (flushed to storage), then
-// moves it over "SuperSaveData.Data", keeping the replaced file as "SuperSaveData.Data_Back";
+// A save first keeps the current "SuperSaveData.Data" as "SuperSaveData.Data_Back" (a second
+// name of the same file, so both stay whole), writes the whole enciphered record to
+// "SaveData.Data" (reusing the file the old "SuperSaveData.Data_Back" was; flushed to
+// storage), then moves it over "SuperSaveData.Data";
 // the 7th save of a run and every 6th after it also renew "SuperSaveData.Back". Every step is
 // checked: a save that fails leaves the previous "SuperSaveData.Data" in place and readable,
 // is reported as failed and does not count toward the next backup.
@@ -54,8 +56,9 @@ SaveOutcome SaveDataFile(Bookkeeping& b, const std::function<SaveRecord()>& capt
   return outcome;
 }
 
-// The file steps of one save in `folder`: writes the enciphered record to "SaveData.Data"
-// and moves it over "SuperSaveData.Data", keeping the previous as "SuperSaveData.Data_Back".
+// The file steps of one save in `folder`: keeps "SuperSaveData.Data" as
+// "SuperSaveData.Data_Back", writes the enciphered record to "SaveData.Data" and moves it over
+// "SuperSaveData.Data".
 // False when a step fails. "SuperSaveData.Data" is then the previous save untouched, or, when
 // only the last flush of the folder failed, the new one with the previous kept beside it.
 bool WriteCurrentSave(const std::string& folder, std::span<const uint8_t> cipherText, std::string* error);

@@ -96,14 +96,6 @@ int32_t BinaryReader::ReadCount(size_t minItemBytes) {
   return n;
 }
 
-void BinaryWriter::Put(uint64_t v, int n) {
-  for (int i = 0; i < n; ++i) m_bytes.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
-void BinaryWriter::WriteInt16(int16_t v) { Put(static_cast<uint16_t>(v), 2); }
-void BinaryWriter::WriteInt32(int32_t v) { Put(static_cast<uint32_t>(v), 4); }
-void BinaryWriter::WriteInt64(int64_t v) { Put(static_cast<uint64_t>(v), 8); }
-void BinaryWriter::WriteBool(bool v) { m_bytes.push_back(v ? 1 : 0); }
-void BinaryWriter::WriteByte(uint8_t v) { m_bytes.push_back(v); }
 void BinaryWriter::WriteFloat(float v) { Put(std::bit_cast<uint32_t>(v), 4); }
 void BinaryWriter::WriteDouble(double v) { Put(std::bit_cast<uint64_t>(v), 8); }
 void BinaryWriter::WriteBytes(std::span<const uint8_t> bytes) {

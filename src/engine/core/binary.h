@@ -52,23 +52,33 @@ class BinaryReader {
 
 class BinaryWriter {
  public:
-  void WriteInt16(int16_t v);
-  void WriteInt32(int32_t v);
-  void WriteInt64(int64_t v);
-  void WriteBool(bool v);
+  // Inline: a save writes a few thousand of these.
+  void WriteInt16(int16_t v) { Put(static_cast<uint16_t>(v), 2); }
+  void WriteInt32(int32_t v) { Put(static_cast<uint32_t>(v), 4); }
+  void WriteInt64(int64_t v) { Put(static_cast<uint64_t>(v), 8); }
+  void WriteBool(bool v) { m_bytes.push_back(v ? 1 : 0); }
   void WriteFloat(float v);
   void WriteDouble(double v);
-  void WriteByte(uint8_t v);
+  void WriteByte(uint8_t v) { m_bytes.push_back(v); }
   void WriteBytes(std::span<const uint8_t> bytes);
   // Strings longer than the length field can hold are refused (returns false, writes nothing).
   bool WriteString16(const std::string& s);
   bool WriteString32(const std::string& s);
 
+  // Room for n bytes in all, so that a writer of a known size grows its buffer once.
+  void Reserve(size_t n) { m_bytes.reserve(n); }
+
   const std::vector<uint8_t>& bytes() const { return m_bytes; }
   std::vector<uint8_t> Take() { return std::move(m_bytes); }
 
  private:
-  void Put(uint64_t v, int n);
+  // Little-endian; grown by resizing, which costs far less per value than a range insert.
+  void Put(uint64_t v, int n) {
+    const size_t at = m_bytes.size();
+    m_bytes.resize(at + static_cast<size_t>(n));
+    uint8_t* out = m_bytes.data() + at;
+    for (int i = 0; i < n; ++i) out[i] = static_cast<uint8_t>(v >> (8 * i));
+  }
   std::vector<uint8_t> m_bytes;
 };
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,7 @@ class Files {
   static bool Copy(const std::string& from, const std::string& to, std::string* error = nullptr);
   static bool Rename(const std::string& from, const std::string& to, std::string* error = nullptr);
   static bool MakeDirs(const std::string& path, std::string* error = nullptr);
-  // Writes through a temp file (fsync, rename, fsync of the folder), so the file holds
+  // Writes through a temp file (fsync, exchange with the file, fsync of the folder), so the file holds
   // either the old or the new bytes whatever moment a crash comes.
   static bool WriteAtomic(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error = nullptr);
   // Crash-safe replace: writes bytes as the new content of path, keeping what path held
@@ -34,6 +35,12 @@ class Files {
   // holds a complete file. fsync can be switched off for benchmarks.
   static bool ReplaceKeepingPrevious(const std::string& path, const std::vector<uint8_t>& bytes,
                                      const std::string& keepPreviousAs, std::string* error = nullptr);
+  // The same through a staging file of the caller's naming, which is gone again afterwards
+  // (also when a step fails). The previous file is kept first and the file it replaces as
+  // keepPreviousAs is reused for the new bytes, so a save neither makes nor frees a file.
+  static bool WriteThroughKeepingPrevious(const std::string& staging, const std::string& path,
+                                          const std::string& keepPreviousAs, std::span<const uint8_t> bytes,
+                                          std::string* error = nullptr);
   // Moves a finished file over path, keeping the previous one under keepPreviousAs.
   static bool MoveReplacingKeepPrevious(const std::string& from, const std::string& path,
                                         const std::string& keepPreviousAs, std::string* error = nullptr);
