@@ -39,15 +39,15 @@ constexpr const char* kMessageOkButton = "UIRoot/PopupParent/TextPopup(Clone)/Wi
 // The window's stand-in advertisement waits for the player: the automatic one watches it.
 const std::string kWatchAdButton = std::string(OrvAds::LocalAdScreen::kRootName) + "/FullScreen/WatchToEnd";
 
-// Stands for the tutorial's forced-touch button, which is pressed where the hand taps (rows
-// of one list share their names, so a path would not tell them apart).
-constexpr const char* kForcedTouch = "<forced touch>";
+}  // namespace
 
 std::optional<engine::Vec2> ForcedTouchPoint() {
   const TutorialManager* tutorial = TutorialManager::Existing();
   const std::optional<engine::Vec2> at = tutorial ? tutorial->ForcedTouchPoint() : std::nullopt;
   return at ? std::optional<engine::Vec2>(engine::ui::RootToScreen(*at)) : std::nullopt;
 }
+
+namespace {
 
 // A story's Next or Okay while the story waits for it.
 std::string StoryButton() {
@@ -58,8 +58,9 @@ std::string StoryButton() {
   return button && button->activeInHierarchy() ? button->Path() : std::string();
 }
 
-// The button a player would press now, or "".
-std::string ButtonToPress() {
+}  // namespace
+
+std::string ButtonToKeepPlaying() {
   if (engine::ui::UiTestDriver::IsActive(kWatchAdButton)) return kWatchAdButton;
   if (engine::ui::UiTestDriver::IsActive(kTitleTouch)) return kTitleTouch;
   const battle::GameMain* gm = battle::GameMain::Current();
@@ -82,8 +83,6 @@ std::string ButtonToPress() {
   return {};
 }
 
-}  // namespace
-
 Autopilot::Autopilot(engine::Engine& engine) : m_engine(engine) {
   m_engine.AddModule(this);
   CommonHeader::GetInstance().AiSystemFlag = true;
@@ -103,7 +102,7 @@ void Autopilot::BeforeFrame() {
   }
   // A touch of the player's or of a scripted press goes first.
   if (!PointerFree(m_engine)) return;
-  const std::string path = ButtonToPress();
+  const std::string path = ButtonToKeepPlaying();
   if (path.empty()) return;
   if (const std::optional<engine::Vec2> at = path == kForcedTouch ? ForcedTouchPoint() : ScreenPointOf(path)) {
     TouchAt(m_engine, *at, engine::PointerPhase::Down);

@@ -5,12 +5,22 @@
 // the rest: it fights, heals, fires the skills and spends the gold. It joins the frame loop as an engine module and
 // adds its touches to the frame's input, so it drives the window as well as the headless backend.
 #include <optional>
-
+#include <string>
 
 #include "engine/core/engine.h"
 #include "engine/core/math.h"
 
 namespace app {
+
+// The button a player would press now to keep the game going (the title's touch, the
+// start and next-wave buttons, the continue button, the hurdle reward's OK, the stand-in
+// advertisement's watch button), or "". The play-through presses the same ones.
+std::string ButtonToKeepPlaying();
+// Stands for the tutorial's forced-touch button in ButtonToKeepPlaying(): it is pressed where
+// the tutorial's hand taps (rows of one list share their names, so a path would not tell
+// them apart), at ForcedTouchPoint() in window pixels, while there is one.
+inline constexpr const char* kForcedTouch = "<forced touch>";
+std::optional<engine::Vec2> ForcedTouchPoint();
 
 class Autopilot : public engine::EngineModule {
  public:

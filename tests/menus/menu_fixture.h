@@ -17,6 +17,7 @@
 #include "menus/character_cell_object.h"
 #include "menus/menu_tabs.h"
 #include "menus/pet_cell_object.h"
+#include "menus/row_scroll.h"
 #include "framework/buttons/skill_up_button_anim.h"
 #include "menus/skill_cell_object.h"
 
@@ -76,19 +77,7 @@ class MenuTest : public battletest::BattleTest {
     EXPECT_TRUE(pressed) << path << ": " << why;
     return pressed;
   }
-  // Scrolls the row's list, as a drag would, so that the row stands in the middle of the view.
-  static void ScrollTo(engine::GameObject* row) {
-    engine::GameObject* panel = row ? row->parent() : nullptr;
-    auto* view = panel ? panel->GetComponent<engine::ui::ScrollView>() : nullptr;
-    if (!view || panel->childCount() == 0) return;
-    const auto height = [](engine::GameObject* g) {
-      const auto* w = g->GetComponent<engine::ui::Widget>();
-      return w ? static_cast<float>(w->height()) : 0.f;
-    };
-    engine::GameObject* first = panel->GetChild(0);
-    const float top = first->localPosition().y + height(first) * 0.5f;
-    view->SetScrollOffset(top - row->localPosition().y - menus::kTabContentHeight * 0.5f);
-  }
+  static void ScrollTo(engine::GameObject* row) { menus::ScrollRowIntoView(row); }
   bool PressOnRow(engine::GameObject* row, const std::string& child) {
     ScrollTo(row);
     return Press(row->Path() + "/" + child);
