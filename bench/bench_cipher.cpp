@@ -1,4 +1,5 @@
-// Save cipher throughput on a 64 KiB record, about the size a long-played save reaches.
+// Save cipher throughput on a 64 KiB record, about the size a long-played save reaches, and
+// the cost of enciphering one ordinary save.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -9,8 +10,8 @@
 
 namespace {
 
-std::vector<std::uint8_t> Record() {
-  std::vector<std::uint8_t> bytes(64 * 1024);
+std::vector<std::uint8_t> Record(std::size_t size = 64 * 1024) {
+  std::vector<std::uint8_t> bytes(size);
   for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 31 + 7);
   return bytes;
 }
@@ -22,6 +23,13 @@ void BM_AESEncrypt128_64KiB(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(record.size()));
 }
 BENCHMARK(BM_AESEncrypt128_64KiB);
+
+// The cipher's own share of one save: a fresh game's record enciphers to 2,400 bytes.
+void BM_AESEncrypt128_2400B(benchmark::State& state) {
+  const auto record = Record(2384);
+  for (auto _ : state) benchmark::DoNotOptimize(data::AESEncrypt128(record, "abcd1234"));
+}
+BENCHMARK(BM_AESEncrypt128_2400B);
 
 void BM_AESDecrypt128_64KiB(benchmark::State& state) {
   const auto cipherText = data::AESEncrypt128(Record(), "abcd1234").value_or(std::vector<std::uint8_t>{});

@@ -23,6 +23,8 @@ SaveOutcome Failed(const std::string& why) {
 bool WriteCurrentSave(const std::string& folder, std::span<const uint8_t> cipherText, std::string* error) {
   const std::string staging = engine::JoinPath(folder, kSaveDataFile);
   const std::vector<uint8_t> bytes(cipherText.begin(), cipherText.end());
+  // Written as a new file: a crash in the move may have left the name on the kept copy.
+  engine::Files::Delete(staging);
   const bool ok = engine::Files::WriteAll(staging, bytes, error) &&
                   engine::Files::MoveReplacingKeepPrevious(staging, engine::JoinPath(folder, kSuperSaveDataFile),
                                                            engine::JoinPath(folder, kSuperSaveDataBackFile), error);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -96,6 +97,21 @@ bool WriteFd(const std::string& path, const std::vector<uint8_t>& bytes, bool sy
   return true;
 }
 
+// Puts from in the place of to, atomically, and removes the name from. Where the file system
+// can, the two names are swapped and from (now the old file) is then removed: ext4 writes a
+// file's data out at once when it is renamed over another (its guard for programs that never
+// flush), which costs milliseconds a save; a swap is not guarded so, and the game flushes
+// what it means to keep. A crash between the swap and the removal leaves from as a second name
+// of the old file: writers of from remove it before writing.
+bool PutInPlace(const std::string& from, const std::string& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0) {
+    ::unlink(from.c_str());
+    return true;
+  }
+  // No file at to yet, or no swapping here: a plain rename.
+  return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
 bool SyncDir(const std::string& path, std::string* error) {
   if (!g_sync) return true;
   if (Injected(Files::Step::SyncDir)) return Fail(error, "cannot sync folder (injected)");
@@ -123,7 +139,7 @@ bool KeepPrevious(const std::string& path, const std::string& keep, std::string*
     if (!bytes) return false;
     if (!WriteFd(tmp, *bytes, true, error)) return false;
   }
-  if (::rename(tmp.c_str(), keep.c_str()) != 0) {
+  if (!PutInPlace(tmp, keep)) {
     const std::string why = std::strerror(errno);
     ::unlink(tmp.c_str());
     return Fail(error, "cannot keep previous " + path + ": " + why);
@@ -227,7 +243,7 @@ bool Files::WriteAtomic(const std::string& path, const std::vector<uint8_t>& byt
     ::unlink(tmp.c_str());
     return false;
   }
-  if (Injected(Step::Rename) || ::rename(tmp.c_str(), path.c_str()) != 0) {
+  if (Injected(Step::Rename) || !PutInPlace(tmp, path)) {
     ::unlink(tmp.c_str());
     return Fail(error, "cannot rename into " + path);
   }
@@ -237,7 +253,7 @@ bool Files::WriteAtomic(const std::string& path, const std::vector<uint8_t>& byt
 bool Files::MoveReplacingKeepPrevious(const std::string& from, const std::string& path, const std::string& keep,
                                       std::string* error) {
   if (!KeepPrevious(path, keep, error)) return false;
-  if (Injected(Step::Rename) || ::rename(from.c_str(), path.c_str()) != 0)
+  if (Injected(Step::Rename) || !PutInPlace(from, path))
     return Fail(error, "cannot move " + from + " over " + path);
   return SyncDir(path, error);
 }
@@ -245,6 +261,7 @@ bool Files::MoveReplacingKeepPrevious(const std::string& from, const std::string
 bool Files::ReplaceKeepingPrevious(const std::string& path, const std::vector<uint8_t>& bytes, const std::string& keep,
                                    std::string* error) {
   const std::string tmp = path + ".tmp";
+  ::unlink(tmp.c_str());  // a crash may have left it as a second name of the kept copy
   if (!WriteFd(tmp, bytes, true, error)) {
     ::unlink(tmp.c_str());
     return false;

@@ -34,7 +34,8 @@ class Files {
   // holds a complete file. fsync can be switched off for benchmarks.
   static bool ReplaceKeepingPrevious(const std::string& path, const std::vector<uint8_t>& bytes,
                                      const std::string& keepPreviousAs, std::string* error = nullptr);
-  // Moves a finished file over path, keeping the previous one under keepPreviousAs.
+  // Moves a finished file over path, keeping the previous one under keepPreviousAs. A crash
+  // in it may leave from as a second name of the kept copy: remove from before writing it.
   static bool MoveReplacingKeepPrevious(const std::string& from, const std::string& path,
                                         const std::string& keepPreviousAs, std::string* error = nullptr);
 
