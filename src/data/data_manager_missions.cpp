@@ -1,6 +1,7 @@
 // Special missions: one active at a time, progressed by battle events, with a toast at
 // half way and at completion. Their claim belongs to the achievement tab.
 #include "data/data_manager.h"
+#include "data/mission_rewards.h"
 #include "engine/core/saturate.h"
 #include "engine/ui/format.h"
 
@@ -10,23 +11,6 @@ namespace {
 
 // Missions count only once the furthest wave is past this.
 constexpr int32_t kMissionOpeningWave = 6;
-
-const char* MissionToastKey(SpecialMissionType type) {
-  switch (type) {
-    case SpecialMissionType::TouchAttack: return "MissionToastText_TouchAttack";
-    case SpecialMissionType::TouchHeal: return "MissionToastText_TouchHeal";
-    case SpecialMissionType::WaveClear: return "MissionToastText_WaveClear";
-    case SpecialMissionType::CharUpgrade: return "MissionToastText_CharUpgrade";
-    case SpecialMissionType::Rune: return "MissionToastText_Rune";
-    case SpecialMissionType::EquipMaterial: return "MissionToastText_EquipMaterial";
-    case SpecialMissionType::MonsterHunt: return "MissionToastText_Monster";
-    case SpecialMissionType::HeroAttack: return "MissionToastText_HeroAttack";
-    case SpecialMissionType::HeroDamage: return "MissionToastText_HeroDamage";
-    case SpecialMissionType::BossHunt: return "MissionToastText_BossHunt";
-    case SpecialMissionType::SkillUse: return "MissionToastText_SkillUse";
-    default: return nullptr;
-  }
-}
 
 }  // namespace
 
@@ -64,7 +48,8 @@ void DataManager::AddSpecialMissionValue(SpecialMissionType type, int32_t value)
 }
 
 void DataManager::ShowMissionToast(SpecialMissionType type, int32_t percent) {
-  const char* key = MissionToastKey(type);
-  if (!key) return;
-  if (auto popups = ProgressPorts.popups.lock()) popups->CreateToast(engine::ui::Format(Text(key), percent));
+  const std::string kind = data::MissionKindName(type);
+  if (kind.empty()) return;
+  if (auto popups = ProgressPorts.popups.lock())
+    popups->CreateToast(engine::ui::Format(Text("MissionToastText_" + kind), percent));
 }

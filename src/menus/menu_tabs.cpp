@@ -12,8 +12,10 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/sprite.h"
+#include "menus/achievement/achievement_tab_script.h"
 #include "menus/character_tab_script.h"
 #include "menus/skill_tab_script.h"
+#include "menus/story/story_tab_script.h"
 
 using DefineEnum::ActiveTabType;
 
@@ -91,6 +93,18 @@ void MenuTabs::BuildTabPanels(GameObject* tabs) {
   auto* skillTab = skill.root->AddComponent<SkillTabScript>();
   skillTab->ScrollPanel = engine::MakeHandle(skill.scrollPanel);
   switcher->contents.emplace_back(ActiveTabType::Skill, engine::MakeHandle(skill.content));
+
+  const TabPanel achievement = MakeTabPanel(panels, "AchievementPanel");
+  AchievementTabScript::Attach(achievement.root, achievement.scrollPanel);
+  switcher->contents.emplace_back(ActiveTabType::Achievement, engine::MakeHandle(achievement.content));
+
+  const TabPanel story = MakeTabPanel(panels, "StoryPanel");
+  m_storyTab = engine::MakeHandle(StoryTabScript::Attach(story.root, story.scrollPanel));
+  switcher->contents.emplace_back(ActiveTabType::Story, engine::MakeHandle(story.content));
+}
+
+void MenuTabs::StoryTabAddList() {
+  if (StoryTabScript* tab = m_storyTab.get()) tab->AddList();
 }
 
 std::shared_ptr<battle::IMenus> MakeMenuTabs() { return std::make_shared<MenuTabs>(); }

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "data/mission_rewards.h"
+
 namespace popups {
 
 namespace {
@@ -10,11 +12,6 @@ namespace {
 constexpr std::array<const char*, 11> kPlayRewardSprites = {
     "ui_store_7", "ui_store_8", "equipment_ui_11", "equipment_ui_12", "equipment_ui_13", "equipment_ui_14",
     "ui_store_3", "ui_store_4", "ui_store_5",      "ui_store_6",      "ui_store_7"};
-
-constexpr std::array<const char*, 16> kMissionRewardSprites = {
-    "ui_12",      "ui_14",      "equipment_ui_11", "equipment_ui_12", "equipment_ui_13", "equipment_ui_14",
-    "ui_store_3", "ui_store_4", "ui_store_5",      "ui_store_6",      "ui_store_7",      "ui_runic_1",
-    "ui_runic_5", "ui_runic_2", "ui_runic_3",      "ui_runic_4"};
 
 template <size_t N>
 std::string Pick(const std::array<const char*, N>& table, int32_t type) {
@@ -35,6 +32,6 @@ std::string PlayRewardNextTextKey(int32_t type) {
   return IsPlayRewardType(type) ? "Popup_PlayReward_NextText" + std::to_string(type + 1) : "";
 }
 
-std::string MissionRewardIcon(int32_t type) { return Pick(kMissionRewardSprites, type); }
+std::string MissionRewardIcon(int32_t type) { return data::MissionRewardIcon(type); }
 
 }  // namespace popups

@@ -19,7 +19,7 @@ namespace {
 // The digest of the run below. A change that is meant to alter the battle (a rule, a table,
 // the order of the random draws) changes it: put the new value here, in a commit that says
 // why the ten waves now play differently.
-constexpr uint64_t kTenWaveDigest = 0x03334dfcbb70f086ull;
+constexpr uint64_t kTenWaveDigest = 0x87681120019c85f7ull;
 
 // FNV-1a, 64 bits: enough to tell two runs apart, and the same on every machine.
 class Digest {

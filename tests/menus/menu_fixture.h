@@ -1,9 +1,12 @@
 #pragma once
 // The battle scene with the real menu tabs over its tab bar, the stand-in services recording
 // what the rows ask of them, and a recording floating-text port.
+#include <filesystem>
 #include <string>
 
 #include "../battle/battle_fixture.h"
+#include "../battle/command_run.h"
+#include "data/save/save_files.h"
 #include "data/ports/battle_ports.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
@@ -89,6 +92,15 @@ class MenuTest : public battletest::BattleTest {
   bool PressOnRow(engine::GameObject* row, const std::string& child) {
     ScrollTo(row);
     return Press(row->Path() + "/" + child);
+  }
+  // The next autosave as the save tool reads it back (the file written before is removed
+  // first); null when none came within 12 s.
+  nlohmann::json NextAutosave() {
+    const std::string saved = data::SavePath(data::kSuperSaveDataFile);
+    std::filesystem::remove(saved);
+    const int autosaves = gm->m_nAutoSaveCount;
+    if (!RunUntil([&] { return gm->m_nAutoSaveCount > autosaves; }, 60 * 12)) return nullptr;
+    return battletest::DumpSave(saved);
   }
   int Count(const std::string& call) const {
     int n = 0;

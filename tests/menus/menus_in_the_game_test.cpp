@@ -60,11 +60,7 @@ TEST_F(MenuTest, APlayerBuysStatCompanionAndSkillLevelsAndTheAutosaveKeepsThem) 
   EXPECT_EQ(dm->m_nGold, gold - paid);
   EXPECT_EQ(LabelText(gm->refs.m_GoldCountLabel), data::FormatGoldCount(gold - paid));
 
-  const std::string saved = data::SavePath(data::kSuperSaveDataFile);
-  std::filesystem::remove(saved);
-  const int autosaves = gm->m_nAutoSaveCount;
-  ASSERT_TRUE(RunUntil([&] { return gm->m_nAutoSaveCount > autosaves; }, 60 * 12));
-  const nlohmann::json save = battletest::DumpSave(saved);
+  const nlohmann::json save = NextAutosave();
   ASSERT_TRUE(save.is_object()) << save.dump();
   EXPECT_EQ(save.value("m_nHeroAttLevel", -1), 5);
   EXPECT_EQ(save.value("m_nHeroSwordLevel", -1), 2);

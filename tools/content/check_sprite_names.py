@@ -46,6 +46,8 @@ PATTERNS = {
     # The fairy in use on a companion row: "fairyattack" / "fairyheal" + list index + 1.
     "fairyattack": ["%d" % n for n in range(1, 7)],
     "fairyheal": ["%d" % n for n in range(1, 7)],
+    # A story row's portrait: "ui_npc_" + the chapter's portrait number (its world, 1 to 10).
+    "ui_npc_": ["%d" % n for n in range(1, 11)],
 }
 
 # Uses that are meant to have no picture: the engine's own demo shows its fallback drawing.
