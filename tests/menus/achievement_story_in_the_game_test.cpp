@@ -1,6 +1,7 @@
 // The achievement and story tabs in the game's battle scene, pressed by path as a player
-// would: an achievement chain's step claimed from its row, then a chapter's move button;
-// the new step and the new wave on screen and in the autosave read back with the save tool.
+// would: an achievement chain's step claimed from its row, the special mission's reward, then
+// a chapter's move button; the new step, mission and wave on screen and in the autosave read
+// back with the save tool.
 #include <filesystem>
 #include <string>
 
@@ -43,6 +44,17 @@ TEST_F(MenuTest, APlayerClaimsAnAchievementAndMovesToAChapterAndTheAutosaveKeeps
             "[683024]([-][FF0000]34[-][683024]/" + std::to_string(next.nRewardConditionCountMax) + ")[-]");
   EXPECT_TRUE(RunUntil([&] { return dm->m_nGold >= gold + step.nRewardCount; }, 60 * 10)) << "the claim's coins";
 
+  // The special mission done: its claim pays and the panel shows the next mission.
+  dm->nNowMissionCompleteValue = dm->GetNowSpecialMissionData().nMissionCompleteValue;
+  dm->SpecialMissionCallback.Invoke();
+  const std::string mission = std::string(kAchievementPanel) + "/MissionCellObject(Clone)";
+  ASSERT_TRUE(ui.IsActive(mission + "/GetButton"));
+  EXPECT_EQ(ui.Text(mission + "/SpecialTitleLabel"), "Special Mission 1");
+  ASSERT_TRUE(PressOnRow(ui.Find(mission), "GetButton"));
+  EXPECT_EQ(dm->nNowMissionIndex, 1);
+  EXPECT_EQ(ui.Text(mission + "/SpecialTitleLabel"), "Special Mission 2");
+  EXPECT_FALSE(ui.IsActive(mission + "/GetButton"));
+
   ASSERT_TRUE(Press("UIRoot/Hud/Tabs/StoryTab"));
   Frames(2);
   const std::string top = std::string(kStoryGrid) + "/StoryCellObject(Clone): 0";
@@ -58,6 +70,7 @@ TEST_F(MenuTest, APlayerClaimsAnAchievementAndMovesToAChapterAndTheAutosaveKeeps
   EXPECT_EQ(save.value("m_nNowWave", -1), 31);
   ASSERT_TRUE(save.contains("m_vAchievementData"));
   EXPECT_EQ(save["m_vAchievementData"][DefineEnum::ToInt(wave)].value("nOrder", -1), step.nOrder + 1);
+  EXPECT_EQ(save.value("nNowMissionIndex", -1), 1);
 }
 
 }  // namespace
