@@ -4,6 +4,8 @@
 
 #include "app/touch_by_path.h"
 #include "engine/core/log.h"
+#include "engine/core/text_input.h"
+#include "engine/ui/text_field.h"
 #include "engine/ui/ui_test_driver.h"
 
 namespace app {
@@ -24,6 +26,14 @@ std::optional<ScriptedPress> ParsePress(std::string_view text, std::string* erro
       p.frame = frame;
       path = text.substr(0, at);
     }
+  }
+  if (path.starts_with(ScriptedPress::kTypePrefix)) {
+    if (path.size() == ScriptedPress::kTypePrefix.size()) {
+      if (error) *error = "'" + std::string(text) + "' types nothing (type:TEXT or type:TEXT@FRAME)";
+      return std::nullopt;
+    }
+    p.path = std::string(path);
+    return p;
   }
   if (path.empty() || path.front() == '/' || path.back() == '/') {
     if (error)
@@ -50,6 +60,13 @@ void PressScript::BeforeFrame() {
   }
   if (m_next >= m_presses.size()) return;
   const ScriptedPress& p = m_presses[m_next];
+  if (p.typing()) {
+    if (m_frame < p.frame || !engine::ui::TextField::Focused()) return;
+    engine::TextInput::Typed(std::string(p.typed()));
+    engine::log::Info("typed: " + std::string(p.typed()) + " at frame " + std::to_string(m_frame));
+    ++m_next;
+    return;
+  }
   if (m_frame < p.frame || !engine::ui::UiTestDriver::IsActive(p.path) || !InView(p.path) || !PointerFree(m_engine))
     return;
   const std::optional<engine::Vec2> at = ScreenPointOf(p.path);
@@ -66,7 +83,8 @@ std::vector<ScriptedPress> PressScript::Pending() const {
 
 std::string PressScript::Describe(const ScriptedPress& p) {
   std::string why;
-  if (!engine::ui::UiTestDriver::Find(p.path)) why = "there is no such object";
+  if (p.typing()) why = "no text field had the focus";
+  else if (!engine::ui::UiTestDriver::Find(p.path)) why = "there is no such object";
   else if (!engine::ui::UiTestDriver::IsActive(p.path)) why = "it is not active";
   else if (!ScreenPointOf(p.path)) why = "it has no touch area";
   else if (!InView(p.path)) why = "it is out of view";

@@ -4,6 +4,8 @@
 // order given. A press waits until its frame (frame 1 is the first frame run), until the
 // object is active with a touch area, and until the pointer is free; it joins the frame
 // loop as an engine module, so it drives the window as well as the headless backend.
+// A press "type:TEXT" (or "type:TEXT@FRAME") types TEXT into the text field that has the
+// focus instead, once one has it, as the keyboard would.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,8 +17,11 @@
 namespace app {
 
 struct ScriptedPress {
-  std::string path;
-  long frame = 0;  // 0: as soon as the object can be pressed
+  static constexpr std::string_view kTypePrefix = "type:";
+  std::string path;  // or "type:" and the text to type
+  long frame = 0;    // 0: as soon as the object can be pressed
+  bool typing() const { return path.starts_with(kTypePrefix); }
+  std::string_view typed() const { return std::string_view(path).substr(kTypePrefix.size()); }
 };
 
 // "PATH" or "PATH@FRAME" (FRAME a whole number from 1); nullopt and a reason otherwise.

@@ -4,6 +4,7 @@
 
 #include "data/data_manager.h"
 #include "engine/core/log.h"
+#include "popups/coupon_text_popup.h"
 #include "services/native_manager.h"
 #include "services/network_manager.h"
 #include "services/social/social_manager.h"
@@ -38,7 +39,13 @@ std::shared_ptr<data::ITitleServices> MakeTitleServices() {
   // The screens' web API port lives as long as the program; the game-state object, made by
   // the logo scene, takes it here.
   static const auto web = std::make_shared<OrvNetwork::WebRequestsPort>();
-  if (DataManager* dm = DataManager::instance()) dm->PlatformPorts.web = web;
+  if (DataManager* dm = DataManager::instance()) {
+    dm->PlatformPorts.web = web;
+    dm->PlatformPorts.coupons = web;
+  }
+  // A redeemed coupon's message opens the coupon result window.
+  if (OrvNetwork::NetworkManager* nm = OrvNetwork::NetworkManager::instance())
+    nm->CouponResultWindow = popups::CouponResultWindow();
   return std::make_shared<TitleServices>();
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "battle/background_manager.h"
 #include "battle/game_main.h"
 #include "battle/hero_object.h"
 #include "data/common_header.h"
@@ -12,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/saturate.h"
+#include "engine/core/time.h"
 #include "engine/templates/instantiate.h"
 #include "engine/ui/format.h"
 #include "framework/util/util.h"
@@ -31,6 +33,12 @@ constexpr const char* kBossToastLine2 = "[i]보상 증가![-]";
 
 std::string BossLevelText(int32_t step) { return "Boss Lv." + std::to_string(step + 1); }
 std::string BoxText(int32_t step) { return "+" + std::to_string(step + 1); }
+
+void LogBossEnd(const DataManager& dm, const char* how) {
+  engine::log::Debug("battle: boss stage " + std::to_string(dm.BossStageIndex) + " " + how + " at step " +
+                     std::to_string(dm.BossStageStep) + ", score " + std::to_string(dm.BossStageScore) + ", frame " +
+                     std::to_string(engine::Time::frameCount()));
+}
 
 }  // namespace
 
@@ -90,11 +98,15 @@ void GameMain::BossUpdate() {
       break;
     case GameState::PLAY: BossFightStep(); break;
     case GameState::WINCEREMONY:
+      LogBossEnd(*DM, "won");
       DM->m_eGameState = GameState::WINCEREMONING;
       DM->BossClearFlag = true;
       StartWaveClearAnimation(false);
       break;
-    case GameState::LOSECEREMONY: DM->m_eGameState = GameState::Result; break;
+    case GameState::LOSECEREMONY:
+      LogBossEnd(*DM, "lost");
+      DM->m_eGameState = GameState::Result;
+      break;
     case GameState::Result:
       // A result refused by a busy popup stack is asked for again on the next frame.
       if (!services.popups || services.popups->IsActivePopup(PopupType::BossResultPopup) ||
@@ -115,6 +127,8 @@ void GameMain::BossUpdate() {
 
 void GameMain::BossStageSetUp() {
   DM->GameResetDataInit();
+  // Each boss stage fights in its own world's scenery; the waves' set-up brings theirs back.
+  if (BackgroundManager* background = BM.get()) background->ChangeBackground(DM->BossStageIndex);
   BossModeMonsterCreate();
   DM->CoinAllDelete();
   DM->ItemAllDelete();
@@ -162,6 +176,8 @@ void GameMain::BossFightStep() {
       return;
     }
     bossStageUpStepLimitTime = DM->GetBossStageUpStepTime();
+    engine::log::Debug("battle: boss step " + std::to_string(DM->BossStageStep) + " at frame " +
+                       std::to_string(engine::Time::frameCount()));
     SetLabel(refs.boss.BossBottomUITitleLabel, BossLevelText(DM->BossStageStep));
     if (services.popups) services.popups->CreateBossToast(kBossToastLine1, kBossToastLine2);
     if (const std::shared_ptr<data::IMonster> boss = BossMonsterObject.lock())

@@ -141,8 +141,7 @@ void PreferencesPopup::CloudRequest(bool save) {
 void PreferencesPopup::SaveDataClick() { CloudRequest(true); }
 void PreferencesPopup::LoadDataClick() { CloudRequest(false); }
 
-// The coupon and language windows open on top of this one once they exist; until then the
-// popup manager logs that their templates are missing and nothing opens.
+// The coupon and language windows open on top of this one, which stays open beneath them.
 void PreferencesPopup::CouponButtonClick() { Open(PopupType::CouponPopup); }
 void PreferencesPopup::LanguageButtonClick() { Open(PopupType::LanguagePopup); }
 

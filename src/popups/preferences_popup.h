@@ -10,6 +10,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "framework/popup/popup_base.h"
+#include "popups/store_page.h"
 
 class PreferencesPopup : public OrvPopup::PopupBase {
   QB_COMPONENT(PreferencesPopup)
@@ -17,7 +18,7 @@ class PreferencesPopup : public OrvPopup::PopupBase {
   static constexpr const char* kSwitchOnSprite = "ui_setting_6";
   static constexpr const char* kSwitchOffSprite = "ui_setting_5";
   static constexpr const char* kIdPrefix = "ID : ";
-  static constexpr const char* kStorePage = "market://details?id=com.marrowby.quillbarrow";
+  static constexpr const char* kStorePage = popups::kGameStorePage;
 
   // Every label but TitleLabel may be missing from the template.
   engine::Handle<engine::ui::Label> BGMLabel, SoundLabel, NotiLabel;

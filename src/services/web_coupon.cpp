@@ -90,7 +90,7 @@ void Web_Coupon::Receive(int nResultCode, const std::string& strResult, const st
     nm->CouponResultWindow->ShowCouponResult(message, m_bResetFlag);
     return;
   }
-  // Until the coupon result window exists the message shows in the text window.
+  // Without a result window (tests of the request alone) the message shows in the text window.
   if (auto* popups = OrvPopup::PopupManager::instance()) popups->CreateTextPopup(message, PopupAddType::Overlap);
 }
 

@@ -33,6 +33,15 @@ void WebRequestsPort::Web_Request(std::shared_ptr<data::IWebRequest> request) {
   nm->Web_Request(std::make_shared<PortRequest>(std::move(request)), false);
 }
 
+void WebRequestsPort::SendCoupon(const std::string& couponText) {
+  auto request = std::make_shared<Web_Coupon>();
+  request->couponText = couponText;
+  if (NetworkManager* nm = NetworkManager::instance())
+    nm->Web_Request(request, false);
+  else
+    request->Receive(-1, "", "");
+}
+
 void WebRequestsPort::Web_DirectRequest(const std::string& URL) {
   if (NetworkManager* nm = NetworkManager::instance()) nm->Web_DirectRequest(URL);
 }

@@ -7,7 +7,9 @@
 
 #include "engine/ui/box_collider.h"
 #include "engine/ui/pointer_handler.h"
+#include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/text_field.h"
 #include "engine/ui_fixture.h"
 
 namespace {
@@ -47,6 +49,9 @@ TEST(PressParse, PathsAndFrames) {
       {"", false, "", 0},
       {"UIRoot/", false, "", 0},
       {"/UIRoot", false, "", 0},
+      {"type:abc-12@40", true, "type:abc-12", 40},  // text to type, not an object
+      {"type:a/b", true, "type:a/b", 0},
+      {"type:", false, "", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -153,6 +158,30 @@ TEST_F(PressScriptTest, APressWaitsForItsObjectToComeIntoView) {
   first->SetLocalPosition({300, 0, 0});
   Run(3);
   EXPECT_EQ(clicks.seen, (std::vector<std::string>{"First@5"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PressScriptTest, TypedTextWaitsForAFocusedFieldAndGoesIntoIt) {
+  GameObject* g = GameObject::Create("Field", root);
+  g->SetLocalPosition({0, 300, 0});
+  g->AddComponent<engine::ui::Label>()->SetDimensions(300, 60);
+  auto* field = g->AddComponent<engine::ui::TextField>();
+  Frames(1);
+  Script({"type:lost"});
+  Run(3);
+  EXPECT_EQ(field->value(), "") << "nothing has the focus";
+  EXPECT_NE(app::PressScript::Describe(script->Pending()[0]).find("no text field"), std::string::npos);
+
+  script.reset();
+  Script({"UIRoot/Field@2", "type:abc", "type:-12@8"});
+  Run(5);
+  EXPECT_EQ(field->value(), "abc") << "typed once the tap gave the field the focus";
+  Run(4);
+  EXPECT_EQ(field->value(), "abc-12");
+  EXPECT_TRUE(script->Pending().empty());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "battle/background_manager.h"
 #include "battle_fixture.h"
 #include "engine/core/time.h"
 #include "engine/ui/format.h"
@@ -186,6 +187,28 @@ TEST_F(BossFightTest, AHitOnTheBossAddsToTheScoreOnly) {
   EXPECT_EQ(gm->BossScore, dm->BossStageScore);
 }
 
+TEST_F(BossFightTest, TheHeldButtonsThrowSwordEnergyAndHealInTheFight) {
+  StartScene();
+  EnterFixtureStage();
+  AfterWarning();
+  battle::HeroObject* hero = Hero();
+  // A hero the boss cannot fell in these few seconds.
+  hero->Stat().SetHPMax(int64_t{1} << 40);
+  hero->Stat().SetHP(hero->Stat().HPMax());
+  engine::ui::UiTestDriver ui(*eng);
+  std::string why;
+  const int32_t swords = dm->SwordMissileNowIndex;
+  ASSERT_TRUE(ui.Hold("UIRoot/Hud/AttackButton", 60, &why)) << why;
+  EXPECT_GE((dm->SwordMissileNowIndex - swords + 30) % 30, 10);
+
+  hero->Stat().SetHP(hero->Stat().HPMax() / 2);
+  const int32_t heals = dm->m_nTouchHealCount;
+  ASSERT_TRUE(ui.Hold("UIRoot/Hud/HealButton", 30, &why)) << why;
+  // The boss's blows land meanwhile, so the count tells the heals.
+  EXPECT_GT(dm->m_nTouchHealCount, heals);
+  EXPECT_EQ(State(), GameState::PLAY);
+}
+
 TEST_F(BossFightTest, EndReturnsToPlayAndTheHerosDeathOpensOneResult) {
   StartScene();
   EnterFixtureStage();
@@ -231,14 +254,22 @@ TEST_F(BossFightTest, TheBossButtonOpensTheListAboveWaveTwentyElseTheLockToast) 
   EXPECT_EQ(log->Count("CreatePopup BossStagePopup"), 1);
 }
 
-TEST_F(BossFightTest, ClosingBossModeRestoresTheNormalDisplayAndTheWave) {
+TEST_F(BossFightTest, ClosingBossModeRestoresTheNormalDisplayTheSceneryAndTheWave) {
   StartScene();
   StartAtWave(25, 25);
-  EnterFixtureStage();
+  const battle::BackgroundManager* scenery = gm->BM.get();
+  ASSERT_NE(scenery, nullptr);
+  EXPECT_EQ(scenery->BackgroundFolder, "Background/world1");
+  // Stage 3 fights in world 3's scenery, whatever world the waves are in.
+  Enter(3);
+  EXPECT_EQ(scenery->m_nNowWorld, 3);
+  EXPECT_EQ(scenery->BackgroundFolder, "Background/world3");
   dm->StartGameMode(GameMode::Single);
   ASSERT_TRUE(RunUntilPlay(60 * 5));
   EXPECT_EQ(dm->eGameMode, GameMode::Single);
   EXPECT_EQ(dm->m_nNowWave, 25);
+  EXPECT_EQ(scenery->m_nNowWorld, 1);
+  EXPECT_EQ(scenery->BackgroundFolder, "Background/world1");
   EXPECT_FALSE(Active(gm->refs.BossBottomUI));
   for (size_t i = 0; i < gm->refs.NormalUIParent.size(); ++i) {
     if (i != 7) {

@@ -16,18 +16,22 @@ TEST_F(SettingsWindowTest, TheSettingsButtonOpensTheWindowAndItsStoreButtonTheSt
   StartScene();
   StartAtWave(25, 25);
   // From any tab, with the menu hidden as well: the store at the top, no popup left.
-  for (const bool hidden : {false, true}) {
-    dm->m_eActiveTabType = ActiveTabType::Character;
-    if (hidden != dm->m_bHideFlag) gm->ClickHideTab();
-    Frames(40);
-    ASSERT_TRUE(Press("UIRoot/Hud/PreferencesButton"));
-    ASSERT_TRUE(Popups()->IsActivePopup(PopupType::PreferencesPopup2));
-    ASSERT_TRUE(Press("UIRoot/PopupParent/PreferencesPopup2(Clone)/Window/MagicStoneButton"));
-    EXPECT_EQ(dm->m_eActiveTabType, ActiveTabType::Store) << "hidden " << hidden;
-    EXPECT_FALSE(dm->m_bHideFlag) << "the menu is shown again";
-    EXPECT_TRUE(gm->refs.hud.StoreToggleObject->value());
-    EXPECT_EQ(Popups()->PopupOpenCount(), 0);
-  }
+  const ActiveTabType tabs[] = {ActiveTabType::Story,     ActiveTabType::Character, ActiveTabType::Skill,
+                                ActiveTabType::Equipment, ActiveTabType::Store,     ActiveTabType::Achievement};
+  for (const bool hidden : {false, true})
+    for (const ActiveTabType tab : tabs) {
+      dm->m_eActiveTabType = tab;
+      if (hidden != dm->m_bHideFlag) gm->ClickHideTab();
+      Frames(40);
+      ASSERT_TRUE(Press("UIRoot/Hud/PreferencesButton"));
+      ASSERT_TRUE(Popups()->IsActivePopup(PopupType::PreferencesPopup2));
+      ASSERT_TRUE(Press("UIRoot/PopupParent/PreferencesPopup2(Clone)/Window/MagicStoneButton"));
+      EXPECT_EQ(dm->m_eActiveTabType, ActiveTabType::Store)
+          << "hidden " << hidden << ", tab " << DefineEnum::ToInt(tab);
+      EXPECT_FALSE(dm->m_bHideFlag) << "the menu is shown again";
+      EXPECT_TRUE(gm->refs.hud.StoreToggleObject->value());
+      EXPECT_EQ(Popups()->PopupOpenCount(), 0);
+    }
 }
 
 }  // namespace

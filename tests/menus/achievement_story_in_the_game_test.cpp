@@ -61,6 +61,7 @@ TEST_F(MenuTest, APlayerClaimsAnAchievementAndMovesToAChapterAndTheAutosaveKeeps
   ASSERT_TRUE(ui.IsActive(top));
   EXPECT_EQ(ui.Text(top + "/ExplainLabel"), "31+ waves") << "the newest chapter on top";
   EXPECT_TRUE(ui.IsActive(top + "/NowRuneStageSprite"));
+  EXPECT_TRUE(ui.IsActive(top + "/ConditionBar")) << "the tutorial points at the first row's bar and move button";
   ASSERT_TRUE(Press(top + "/MoveButton"));
   ASSERT_TRUE(RunUntil([&] { return State() == DefineEnum::GameState::PLAY && dm->m_nNowWave == 31; }, 60 * 20));
   EXPECT_EQ(LabelText(gm->refs.m_WaveCountLabel), "31");

@@ -62,7 +62,7 @@ TEST_F(BossPopupsTest, TheListShowsTheLockedNextStageOverTheOpenOnes) {
   ASSERT_EQ(list->CellObjectList.size(), 2u);
 
   BossStageCellObject* locked = Row(list, 0);
-  EXPECT_EQ(locked->gameObject()->name(), "BossStageCellObject(Clone)");
+  EXPECT_EQ(locked->gameObject()->name(), "BossStageCellObject(Clone): 2");
   EXPECT_EQ(locked->mStageIndex, 2);
   EXPECT_TRUE(locked->LockParent->activeSelf());
   EXPECT_FALSE(locked->OpenParent->activeSelf());
@@ -73,6 +73,7 @@ TEST_F(BossPopupsTest, TheListShowsTheLockedNextStageOverTheOpenOnes) {
 
   BossStageCellObject* open = Row(list, 1);
   EXPECT_EQ(open->mStageIndex, 1);
+  EXPECT_EQ(open->gameObject()->name(), "BossStageCellObject(Clone): 1");
   EXPECT_TRUE(open->OpenParent->activeSelf());
   EXPECT_FALSE(open->QuestionMark->activeSelf());
   EXPECT_EQ(open->CellTitle->text(), "Boss Stage 1");
@@ -114,8 +115,6 @@ TEST_F(BossPopupsTest, EnteringSpendsExactlyTheCostOrRefusesWithAToast) {
   dm->BossTicket = 2;
   BossStagePopup* list = OpenList(150);
   ASSERT_NE(list, nullptr);
-  engine::ui::UiTestDriver ui(*eng);
-  const std::string enter = std::string(kList) + "/Window/CellPanel/BossStageCellObject(Clone)";
   BossStageCellObject* stage1 = Row(list, 2);
   ASSERT_EQ(stage1->mStageIndex, 1);
   const size_t toasts = pm->ToastPopupList.size();

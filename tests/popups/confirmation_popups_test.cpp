@@ -5,9 +5,9 @@
 #include "data/ports/platform_services.h"
 #include "engine/core/scene.h"
 #include "engine/ui/ui_test_driver.h"
-#include "framework/framework_fixture.h"
 #include "framework/popup/popup_manager.h"
 #include "framework/text/text_manager.h"
+#include "popup_window_fixture.h"
 #include "popups/app_update_popup.h"
 #include "popups/backup_load_popup.h"
 #include "popups/exit_popup.h"
@@ -20,34 +20,7 @@ using DefineEnum::PopupType;
 using engine::GameObject;
 using OrvPopup::PopupManager;
 
-class ConfirmationTest : public fwtest::FrameworkTest {
- public:
-  void SetUp() override {
-    FrameworkTest::SetUp();
-    pm = PopupScene();
-    dm = DataManager::instance();
-    dm->m_eCountryCode = OrvCountryCode::US;
-    auto* texts = OrvTextLanguage::TextManager::instance();
-    texts->LanguageStartUp();
-    texts->TextInitialize();
-  }
-  template <class T>
-  T* Open(PopupType type) {
-    GameObject* g = pm->CreatePopup(type, PopupAddType::Overlap);
-    Frames(30);
-    return g ? g->GetComponent<T>() : nullptr;
-  }
-  bool Click(const std::string& path) {
-    engine::ui::UiTestDriver ui(*eng);
-    std::string why;
-    const bool clicked = ui.Click("UIRoot/PopupParent/" + path, &why);
-    EXPECT_TRUE(clicked) << why;
-    Frames(30);
-    return clicked;
-  }
-  PopupManager* pm = nullptr;
-  DataManager* dm = nullptr;
-};
+using ConfirmationTest = poptest::PopupWindowTest;
 
 TEST_F(ConfirmationTest, QuitShowsItsTextsAndEndsTheApplication) {
   auto* popup = Open<ExitPopup>(PopupType::ExitPopup);

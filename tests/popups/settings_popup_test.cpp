@@ -12,7 +12,7 @@
 #include "engine/templates/template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_test_driver.h"
-#include "framework/framework_fixture.h"
+#include "popup_window_fixture.h"
 #include "framework/popup/popup_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/text/text_manager.h"
@@ -30,18 +30,12 @@ using OrvSound::eSound;
 
 constexpr const char* kWindow = "PreferencesPopup2(Clone)/Window/";
 
-class SettingsTest : public fwtest::FrameworkTest {
+class SettingsTest : public poptest::PopupWindowTest {
  public:
   void SetUp() override {
-    FrameworkTest::SetUp();
-    pm = PopupScene();
-    dm = DataManager::instance();
-    dm->m_eCountryCode = OrvCountryCode::US;
+    PopupWindowTest::SetUp();
     dm->ProgressPorts.social = social;
     dm->ProgressPorts.hud = hud;
-    auto* texts = OrvTextLanguage::TextManager::instance();
-    texts->LanguageStartUp();
-    texts->TextInitialize();
     sound = OrvSound::SoundManager::instance();
     sound->Initialize();
   }
@@ -50,24 +44,13 @@ class SettingsTest : public fwtest::FrameworkTest {
     Frames(30);
     return g ? g->GetComponent<PreferencesPopup>() : nullptr;
   }
-  bool Click(const std::string& path) {
-    engine::ui::UiTestDriver ui(*eng);
-    std::string why;
-    const bool clicked = ui.Click("UIRoot/PopupParent/" + path, &why);
-    EXPECT_TRUE(clicked) << path << ": " << why;
-    Frames(30);
-    return clicked;
-  }
   std::vector<std::string> MusicPlays() const {
     std::vector<std::string> out;
     for (const auto& c : recorder->calls())
       if (c.kind == engine::AudioCall::Kind::Play && c.settings.loop) out.push_back(c.settings.clip);
     return out;
   }
-  bool TopIsTextPopup() const {
-    OrvPopup::PopupBase* top = pm->TopPopup();
-    return top && top->gameObject()->GetComponent<TextPopup>();
-  }
+  bool TopIsTextPopup() const { return TopIs<TextPopup>(); }
   static bool Active(const engine::Handle<GameObject>& g) { return g.get() && g->activeSelf(); }
   // On: its On objects shown, its Off ones hidden and the switch in "ui_setting_6".
   static void ExpectSwitch(const engine::Handle<GameObject>& onLabel, const engine::Handle<GameObject>& offLabel,
@@ -94,8 +77,6 @@ class SettingsTest : public fwtest::FrameworkTest {
     Frames(30);
   }
 
-  OrvPopup::PopupManager* pm = nullptr;
-  DataManager* dm = nullptr;
   OrvSound::SoundManager* sound = nullptr;
   std::shared_ptr<data::RecordingSocialService> social = std::make_shared<data::RecordingSocialService>();
   std::shared_ptr<dmtest::FakeProgressHud> hud = std::make_shared<dmtest::FakeProgressHud>();

@@ -1,7 +1,7 @@
 #pragma once
-// What the menus, popups and scenes ask of the platform services: rewarded video and the
-// web API. The services own the adapters; app hands them in, so no screen includes the
-// services. The online game service's port is ISocialService (data/ports/social_service.h).
+// What the menus, popups and scenes ask of the platform services: rewarded video, the web
+// API and its coupon request. The services own the adapters; app hands them in, so no
+// screen includes the services. The online game service's port is ISocialService (data/ports/social_service.h).
 #include <functional>
 #include <memory>
 #include <string>
@@ -54,6 +54,15 @@ class IWebRequests {
   virtual void Web_DirectRequest(const std::string& URL) = 0;
 };
 
+// The coupon request of the coupon window. The reply's handling grants what the coupon
+// holds, saves and shows the outcome itself; it hides the busy indicator first, also when
+// there is no network (then before this returns).
+class ICouponRequests {
+ public:
+  virtual ~ICouponRequests() = default;
+  virtual void SendCoupon(const std::string& couponText) = 0;
+};
+
 // The offer wall as the free magic-stone hub opens it.
 class IOfferwallWindow {
  public:
@@ -67,6 +76,7 @@ struct PlatformPorts {
   std::weak_ptr<IAdvertising> ads;
   std::weak_ptr<IWebRequests> web;
   std::weak_ptr<IOfferwallWindow> offerwallWindow;
+  std::weak_ptr<ICouponRequests> coupons;
 };
 
 }  // namespace data

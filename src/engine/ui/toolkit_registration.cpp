@@ -9,6 +9,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/text_field.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/tween.h"
 #include "engine/ui/ui_root.h"
@@ -96,6 +97,12 @@ void RegisterToolkitComponents() {
     r.Setter("thumb", &Slider::SetThumb);
     r.Setter("value", &Slider::SetValue);
     r.Field("onChange", &Slider::onChange);
+  });
+  ComponentRegistry::Register<TextField>("TextField", [](TypeBuilder<TextField>& r) {
+    r.Field("characterLimit", &TextField::characterLimit);
+    r.Field("allowedCharacters", &TextField::allowedCharacters);
+    r.Field("upperCase", &TextField::upperCase);
+    r.Setter("prompt", &TextField::SetPrompt);
   });
   ComponentRegistry::Register<ScrollView>("ScrollView", [](TypeBuilder<ScrollView>& r) {
     r.Field("dragThreshold", &ScrollView::dragThreshold);

@@ -69,6 +69,16 @@ void UiTestDriver::PressBack() {
   Frames(1);
 }
 
+void UiTestDriver::Type(std::string_view utf8) {
+  if (m_backend) m_backend->QueueText(std::string(utf8));
+  Frames(1);
+}
+
+void UiTestDriver::PressKey(KeyCode key) {
+  if (m_backend) m_backend->QueueKeyPress(key);
+  Frames(1);
+}
+
 GameObject* UiTestDriver::Find(std::string_view path) {
   World* w = World::Current();
   if (!w) return nullptr;

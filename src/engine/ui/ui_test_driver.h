@@ -1,7 +1,7 @@
 #pragma once
 // Driving the interface from tests on the headless backend: touches at design-space
 // points (x 0..720 from the left, y 0..1280 from the bottom), taps and holds on objects
-// by path, the back key, and reading what widgets show.
+// by path, the back key, typed text, and reading what widgets show.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +34,11 @@ class UiTestDriver {
   bool Hold(std::string_view path, int frames, std::string* why = nullptr);
   // The back key, down this frame and up the next (runs one frame).
   void PressBack();
+  // Typed characters (UTF-8), as the keyboard sends them, for the focused text field; runs
+  // one frame.
+  void Type(std::string_view utf8);
+  // A key down this frame and up the next (runs one frame).
+  void PressKey(KeyCode key);
 
   // By path from a root ("UIRoot/Popup/Ok"), inactive objects included.
   static GameObject* Find(std::string_view path);

@@ -1,5 +1,7 @@
 #include "menus/boss/boss_stage_popup.h"
 
+#include <string>
+
 #include "data/data_manager.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/remap.h"
@@ -31,6 +33,8 @@ void BossStagePopup::ScrollViewInitailize() {
       menus::BossStageRows(dm->m_nLastPlayWave, static_cast<int32_t>(dm->vWorldBossMonsterInfo.size()));
   for (size_t i = 0; i < rows.size(); ++i) {
     engine::GameObject* row = engine::GameObject::Instantiate(templ, panel);
+    // Named by stage, so that a press by path reaches the row of a given stage.
+    row->SetName(row->name() + ": " + std::to_string(rows[i].stage));
     row->SetActive(true);
     menus::AttachRow(row, panel, kRowWidthFactor);
     if (auto* cell = row->GetComponent<BossStageCellObject>()) cell->StageSetting(rows[i].stage, rows[i].locked ? 1 : 0);

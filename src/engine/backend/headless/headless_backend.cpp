@@ -1,5 +1,7 @@
 #include "engine/backend/headless/headless_backend.h"
 
+#include "engine/core/text_input.h"
+
 namespace engine {
 
 void HeadlessBackend::PollEvents(Input& input) {
@@ -12,6 +14,8 @@ void HeadlessBackend::PollEvents(Input& input) {
   }
   for (const auto& e : m_pendingPointer) input.Pointer(e);
   m_pendingPointer.clear();
+  if (!m_pendingText.empty()) TextInput::Typed(m_pendingText);
+  m_pendingText.clear();
   if (m_quit) input.RequestQuit();
   if (m_pendingPause) input.ReportApplicationPaused(*m_pendingPause);
   m_pendingPause.reset();

@@ -25,6 +25,8 @@ class HeadlessBackend : public Backend {
   // Scripted input, delivered at the start of the next frame.
   void QueueKeyPress(KeyCode k);  // down this frame, up the next
   void QueuePointer(PointerEvent e) { m_pendingPointer.push_back(e); }
+  // Typed characters (UTF-8), delivered with the next frame's input.
+  void QueueText(const std::string& utf8) { m_pendingText += utf8; }
   void QueueQuit() { m_quit = true; }
   // The application goes to the background (true) or comes back, as a minimised window does.
   void QueueApplicationPause(bool paused) { m_pendingPause = paused; }
@@ -43,6 +45,7 @@ class HeadlessBackend : public Backend {
   std::vector<KeyCode> m_releaseNext;
   std::vector<PointerEvent> m_pendingPointer;
   std::vector<std::string> m_openedUrls;
+  std::string m_pendingText;
   bool m_quit = false;
   std::optional<bool> m_pendingPause;
 };

@@ -14,6 +14,7 @@
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/saturate.h"
+#include "engine/core/text_input.h"
 #include "engine/render/draw_list.h"
 
 namespace engine {
@@ -84,6 +85,8 @@ bool SdlBackend::Init(std::string* error) {
     return false;
   }
   SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+  // Typed text only while a text field has the focus (no on-screen keyboard before).
+  SDL_StopTextInput();
   if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
     log::Warning(std::string("PNG pictures cannot be loaded: ") + IMG_GetError());
   m_fonts = std::make_unique<SdlFonts>();
@@ -136,6 +139,13 @@ void SdlBackend::PollEvents(Input& input) {
   SDL_GetWindowSize(m_window, &ww, &wh);
   const Vec2 out = ScreenSize();
   const float sx = out.x / static_cast<float>(std::max(ww, 1)), sy = out.y / static_cast<float>(std::max(wh, 1));
+  // The platform's text input (and an on-screen keyboard) only while a text field wants it.
+  if (TextInput::wanted() != (SDL_IsTextInputActive() == SDL_TRUE)) {
+    if (TextInput::wanted())
+      SDL_StartTextInput();
+    else
+      SDL_StopTextInput();
+  }
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
@@ -150,6 +160,7 @@ void SdlBackend::PollEvents(Input& input) {
         if (!e.key.repeat) input.KeyDown(MapKey(e.key.keysym.sym));
         break;
       case SDL_KEYUP: input.KeyUp(MapKey(e.key.keysym.sym)); break;
+      case SDL_TEXTINPUT: TextInput::Typed(e.text.text); break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT) input.Pointer({PointerPhase::Down, {e.button.x * sx, e.button.y * sy}});
         break;
