@@ -1,6 +1,7 @@
 // Waves 1 to 10 from a fresh save as the headless game plays them (the automatic player
 // fighting and upgrading, the autopilot pressing start and next wave), reported as game
-// seconds of the virtual clock simulated per wall-clock second.
+// seconds of the virtual clock simulated per wall-clock second. With sync/1 every save is
+// flushed to storage as the game does by default; sync/0 is a long headless run's --no-sync.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -47,6 +48,7 @@ void BM_BattleWavesOneToTen(benchmark::State& state) {
   engine::Config::Set("ntp.servers", "127.0.0.1");
   engine::Config::Set("ntp.deadline_seconds", "0.2");
   app::ApplyInstallationSettings();
+  engine::Files::SetSyncEnabled(state.range(0) != 0);
   double gameSeconds = 0;
   long frames = 0;
   for (auto _ : state) {
@@ -79,7 +81,8 @@ void BM_BattleWavesOneToTen(benchmark::State& state) {
   }
   state.counters["game_s_per_wall_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
   state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+  engine::Files::SetSyncEnabled(true);
 }
-BENCHMARK(BM_BattleWavesOneToTen)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_BattleWavesOneToTen)->ArgName("sync")->Arg(1)->Arg(0)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace

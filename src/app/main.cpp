@@ -116,6 +116,9 @@ int main(int argc, char** argv) {
   cli.add_option("--log-file", o.logFile, "Also append the debug log to FILE");
   cli.add_flag("-v,--verbose", o.verbose, "Log debug lines");
   cli.add_flag("--quiet", o.quiet, "Headless: no progress line on stderr for each wave reached");
+  cli.add_flag("--no-sync", o.noSync,
+               "Do not flush each save to storage: a killed run still keeps its last save whole, a power cut may "
+               "not (for long headless runs)");
   cli.add_option("--screenshot", o.screenshot, "Save the last frame (--frames, default 1) as a PNG file and stop");
   cli.add_option("--press", o.presses,
                  "Tap the interface object at PATH (e.g. UIRoot/Hud/AttackButton), at frame FRAME with PATH@FRAME; "
@@ -146,6 +149,8 @@ int main(int argc, char** argv) {
     engine::Files::SetDataRoot(o.dataDir);
   }
   if (!o.assetDir.empty()) engine::Resources::SetRoot(o.assetDir);
+  // Flushing guards against a power cut only; the files, their order and the renames stay.
+  if (o.noSync) engine::Files::SetSyncEnabled(false);
   if (!o.configFile.empty()) {
     std::string error;
     if (!engine::Config::LoadFile(o.configFile, &error)) {

@@ -20,6 +20,7 @@ struct Options {
   std::string screenshot;
   bool verbose = false;
   bool quiet = false;  // headless: no progress lines
+  bool noSync = false;  // saves are not flushed to storage (a killed run still loses nothing)
   std::vector<std::string> presses;  // --press PATH[@FRAME], in order
   std::vector<std::string> openPopups;  // --open-popup KIND@FRAME
   std::string demo;    // "ui": the interface toolkit's demo scene; "popups": the popup demo

@@ -76,6 +76,17 @@ class BattleTest : public qbtest::EngineTest {
     Hero()->Stat().SetHP(0);
     Hero()->Stat().SetCharacterState(DefineEnum::CharacterState::DYING);
   }
+  // From the scene start, that wave is lost (the highest the same): the hero's death plays for
+  // 2 s before the wave counts as lost, and the revival window opens on the previous wave.
+  void LoseAt(int32_t wave) {
+    StartAtWave(wave, wave);
+    Frames(30);
+    KillHero();
+    ASSERT_TRUE(RunUntil([&] { return State() == DefineEnum::GameState::WAIT; }, 60 * 3));
+    Frames(40);
+    ASSERT_TRUE(Active(gm->refs.RevivalToAdButton));
+    ASSERT_EQ(dm->m_nNowWave, wave - 1);
+  }
   // Presses the start (or next-wave) button with a touch.
   void PressStart() {
     engine::ui::UiTestDriver ui(*eng);

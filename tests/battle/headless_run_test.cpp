@@ -64,6 +64,20 @@ TEST_F(HeadlessRunTest, TheAutomaticRunAnswersTheReviewPromptAndPlaysPastWaveTwe
   EXPECT_EQ(DumpSave(SavePath()).value("bReviewPopupCompleteFlag", false), true) << "the prompt was shown";
 }
 
+// Saves not flushed to storage play the same run and leave the same kind of save behind.
+TEST_F(HeadlessRunTest, WithoutFlushingTheRunAndItsSaveAreTheSame) {
+  const CommandResult flushed = Run("--until-wave 3 --seed 24 --quiet");
+  ASSERT_EQ(flushed.exitCode, 0) << flushed.out;
+  std::filesystem::remove_all(DataDir());
+  const CommandResult unflushed = Run("--until-wave 3 --seed 24 --quiet --no-sync");
+  ASSERT_EQ(unflushed.exitCode, 0) << unflushed.out;
+  EXPECT_EQ(unflushed.out, flushed.out);
+  EXPECT_FALSE(std::filesystem::exists(DataDir() / "persistent" / "SaveData.Data")) << "no staging file left";
+  const CommandResult again = Run("--waves 3 --quiet --no-sync");
+  ASSERT_EQ(again.exitCode, 0) << again.out;
+  EXPECT_NE(again.out.find("wave 3 (highest 3)"), std::string::npos) << again.out;
+}
+
 TEST_F(HeadlessRunTest, StopsAfterTheFramesAsked) {
   const CommandResult r = Run("--frames 300");
   ASSERT_EQ(r.exitCode, 0) << r.out;

@@ -36,14 +36,7 @@ class RevivalTest : public BattleTest {
   // Wave 15 lost; the window is open.
   void LoseAtFifteen() {
     StartScene();
-    StartAtWave(15, 15);
-    Frames(30);
-    KillHero();
-    // The hero's death plays for 2 s before the wave counts as lost.
-    ASSERT_TRUE(RunUntil([&] { return State() == GameState::WAIT; }, 60 * 3));
-    Frames(40);
-    ASSERT_TRUE(Active(gm->refs.RevivalToAdButton));
-    ASSERT_EQ(dm->m_nNowWave, 14);
+    LoseAt(15);
   }
   std::shared_ptr<HeldAds> ads = std::make_shared<HeldAds>();
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -113,6 +115,23 @@ TEST_F(FilesTest, AtomicWritesReplaceWholeAndLeaveNoTemporary) {
   Files::SetFaultInjector(nullptr);
   EXPECT_EQ(Read("cfg"), "two");
   EXPECT_FALSE(Files::Exists(P("cfg.tmp")));
+}
+
+// A crash after the new file took its place but before its old name was removed leaves that
+// name on the kept copy; the next replace writes a new file, never through the kept copy.
+TEST_F(FilesTest, ATemporaryLeftAsANameOfTheKeptCopyIsNotWrittenThrough) {
+  ASSERT_TRUE(Files::ReplaceKeepingPrevious(P("save"), B("one"), P("save.prev")));
+  ASSERT_TRUE(Files::ReplaceKeepingPrevious(P("save"), B("two"), P("save.prev")));
+  ASSERT_EQ(::link(P("save.prev").c_str(), P("save.tmp").c_str()), 0);
+  Files::SetFaultInjector([](Files::Step s) { return s == Files::Step::KeepPrevious; });
+  EXPECT_FALSE(Files::ReplaceKeepingPrevious(P("save"), B("three"), P("save.prev")));
+  Files::SetFaultInjector(nullptr);
+  EXPECT_EQ(Read("save"), "two");
+  EXPECT_EQ(Read("save.prev"), "one");
+  ASSERT_TRUE(Files::ReplaceKeepingPrevious(P("save"), B("three"), P("save.prev")));
+  EXPECT_EQ(Read("save"), "three");
+  EXPECT_EQ(Read("save.prev"), "two");
+  EXPECT_FALSE(Files::Exists(P("save.tmp")));
 }
 
 TEST_F(FilesTest, FailuresAreReported) {

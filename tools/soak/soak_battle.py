@@ -48,7 +48,7 @@ def main():
         with open(conf, "w") as f:
             f.write("ntp.servers = 127.0.0.1\nntp.deadline_seconds = 0.2\n")
         command = [args.binary, "--headless", "--data-dir", os.path.join(root, "data"), "--config", conf,
-                   "--until-wave", str(args.waves + 1), "--seed", str(args.seed)]
+                   "--until-wave", str(args.waves + 1), "--seed", str(args.seed), "--no-sync"]
         started = time.monotonic()
         proc = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
         sel = selectors.DefaultSelector()

@@ -7,8 +7,10 @@ namespace engine {
 
 std::optional<std::string> ClipResolver::Find(const std::string& clip) {
   if (clip.empty()) return std::nullopt;
+  if (const auto known = m_known.find(clip); known != m_known.end()) return known->second;
   auto file = Resources::Resolve(clip, {".wav", ".ogg"});
-  if (!file && m_reported.insert(clip).second) log::Warning("sound clip not found: " + clip.substr(0, 200));
+  if (!file) log::Warning("sound clip not found: " + clip.substr(0, 200));
+  m_known.emplace(clip, file);
   return file;
 }
 

@@ -38,7 +38,7 @@ class GridCell : public Component {
   int m_row = -1;
 };
 
-class ReuseGrid : public Component {
+class ReuseGrid final : public Component {
   QB_COMPONENT(ReuseGrid)
  public:
   void LateUpdate() override;

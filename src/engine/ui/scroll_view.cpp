@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/core/object.h"
 #include "engine/core/time.h"
@@ -25,6 +26,15 @@ void Grow(ViewRect& b, bool& any, const Vec2 c[4]) {
   b = {x0, y0, x1 - x0, y1 - y0};
 }
 
+// The object's grid. Nothing derives from ReuseGrid, so its exact type tells whether one is
+// there: cheaper than a cast tried on every component of every row, each frame a scroll view
+// rests. Most objects have none.
+const ReuseGrid* GridOf(const GameObject* g) {
+  for (const auto& c : g->components())
+    if (typeid(*c) == typeid(ReuseGrid)) return g->GetComponent<ReuseGrid>();
+  return nullptr;
+}
+
 void CollectBounds(const GameObject* g, const GameObject* panelObj, ViewRect& b, bool& any) {
   if (!g->activeInHierarchy()) return;
   Vec2 c[4];
@@ -34,7 +44,7 @@ void CollectBounds(const GameObject* g, const GameObject* panelObj, ViewRect& b,
       TransformRect(ToRootAffine(g, panelObj), r.x, r.y, r.x + r.w, r.y + r.h, c);
       Grow(b, any, c);
     }
-  if (const ReuseGrid* grid = g->GetComponent<ReuseGrid>()) {
+  if (const ReuseGrid* grid = GridOf(g)) {
     const ViewRect r = grid->LocalExtent();
     if (r.h > 0) {
       TransformRect(ToRootAffine(g, panelObj), r.x, r.y, r.x + r.w, r.y + r.h, c);

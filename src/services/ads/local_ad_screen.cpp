@@ -19,7 +19,7 @@ engine::GameObject* LocalAdScreen::Root() {
   engine::GameObject* root = MakeRoot(kRootName);
   m_root = engine::MakeHandle(root);
 
-  engine::GameObject* full = AddFullScreen("FullScreen", root, 1);
+  engine::GameObject* full = AddFullScreen("FullScreen", /*sprite*/ "ad_screen", root, 1);
   m_title = engine::MakeHandle(AddLabel(full, "Title", {0, 300, 0}, "", 44, 640, 2)->gameObject());
   AddLabel(full, "Note", {0, 200, 0}, "A stand-in advertisement: nothing is shown or earned outside the game.", 26,
            600, 2);

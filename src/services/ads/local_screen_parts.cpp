@@ -30,9 +30,9 @@ engine::GameObject* AddPanel(const char* name, engine::GameObject* parent, int d
   return g;
 }
 
-engine::GameObject* AddFullScreen(const char* name, engine::GameObject* root, int depth) {
+engine::GameObject* AddFullScreen(const char* name, const char* picture, engine::GameObject* root, int depth) {
   engine::GameObject* full = AddPanel(name, root, depth);
-  AddSprite(full, "Back", "ad_screen", {0, 0, 0}, kWidth, kHeight, 0);
+  AddSprite(full, "Back", picture, {0, 0, 0}, kWidth, kHeight, 0);
   full->AddComponent<engine::ui::Widget>()->SetDimensions(kWidth, kHeight);
   full->AddComponent<engine::ui::BoxCollider>();
   full->SetActive(false);

@@ -16,8 +16,8 @@ constexpr int kRenderQueue = 5000;
 
 // A persistent object with a UI root of its own.
 engine::GameObject* MakeRoot(const char* name);
-// A hidden full-screen panel on the stand-in backdrop that takes every touch while it shows.
-engine::GameObject* AddFullScreen(const char* name, engine::GameObject* root, int depth);
+// A hidden full-screen panel on its backdrop picture that takes every touch while it shows.
+engine::GameObject* AddFullScreen(const char* name, const char* picture, engine::GameObject* root, int depth);
 engine::GameObject* AddPanel(const char* name, engine::GameObject* parent, int depth);
 engine::ui::Sprite* AddSprite(engine::GameObject* parent, const char* name, const char* picture, engine::Vec3 pos,
                               int w, int h, int depth);

@@ -11,7 +11,7 @@ engine::GameObject* LocalOfferwallPanel::Root() {
   engine::GameObject* root = MakeRoot(kRootName);
   m_root = engine::MakeHandle(root);
 
-  engine::GameObject* panel = AddFullScreen("Offerwall", root, 1);
+  engine::GameObject* panel = AddFullScreen("Offerwall", /*sprite*/ "offerwall_screen", root, 1);
   AddLabel(panel, "Title", {0, 300, 0}, "Offer wall", 44, 640, 2);
   AddLabel(panel, "Note", {0, 180, 0},
            "A stand-in offer wall: no offers are shown here. Closing it asks the game's server for rewards.", 26, 600,

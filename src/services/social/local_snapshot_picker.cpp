@@ -11,7 +11,7 @@ engine::GameObject* LocalSnapshotPicker::Root() {
   engine::GameObject* root = MakeRoot(kRootName);
   m_root = engine::MakeHandle(root);
 
-  engine::GameObject* panel = AddFullScreen("Picker", root, 1);
+  engine::GameObject* panel = AddFullScreen("Picker", /*sprite*/ "snapshot_picker_screen", root, 1);
   m_title = engine::MakeHandle(AddLabel(panel, "Title", {0, 470, 0}, "", 44, 640, 2)->gameObject());
   AddLabel(panel, "Note", {0, 390, 0}, "A stand-in online service: these snapshots are kept on this machine.", 26, 600,
            2);
