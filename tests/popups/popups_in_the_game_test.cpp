@@ -208,16 +208,22 @@ TEST_F(PopupsInGameTest, WithoutTheDeveloperSettingThereIsNoPanel) {
 
 TEST_F(PopupsInGameTest, GoToStoreWorksFromEveryTabAndWithTheTabsHidden) {
   StartMenus();
-  using Click = void (battle::GameMain::*)();
-  const std::pair<const char*, Click> tabs[] = {
-      {"story", &battle::GameMain::ClickStoryButton},       {"character", &battle::GameMain::ClickCharacterStatButton},
-      {"skill", &battle::GameMain::ClickSkillStatButton},   {"equipment", &battle::GameMain::ClickEquipmentButton},
-      {"store", &battle::GameMain::ClickStoreButton},       {"achievement", &battle::GameMain::ClickAchievementButton},
+  struct Tab {
+    const char* name;
+    void (*click)(battle::GameMain&);
+  };
+  static constexpr Tab kTabs[] = {
+      {"story", [](battle::GameMain& g) { g.ClickStoryButton(); }},
+      {"character", [](battle::GameMain& g) { g.ClickCharacterStatButton(); }},
+      {"skill", [](battle::GameMain& g) { g.ClickSkillStatButton(); }},
+      {"equipment", [](battle::GameMain& g) { g.ClickEquipmentButton(); }},
+      {"store", [](battle::GameMain& g) { g.ClickStoreButton(); }},
+      {"achievement", [](battle::GameMain& g) { g.ClickAchievementButton(); }},
   };
   for (const bool hidden : {false, true}) {
-    for (const auto& [name, click] : tabs) {
-      SCOPED_TRACE(std::string(name) + (hidden ? ", tabs hidden" : ""));
-      (gm->*click)();
+    for (const Tab& tab : kTabs) {
+      SCOPED_TRACE(std::string(tab.name) + (hidden ? ", tabs hidden" : ""));
+      tab.click(*gm);
       Frames(1);
       if (hidden) {
         gm->ClickHideTab();
