@@ -86,8 +86,8 @@ TEST_F(StoryPageTest, EveryLabelGetsTheSharedFontOutsideEnglishAndKorean) {
     dm->m_eCountryCode = c.language;
     texts->TextInitialize();
     engine::GameObject* page = MakePage("Story8_2");
-    for (const scenes::StoryLabelSpec& spec : scenes::StoryPageLabels("Story8_2"))
-      EXPECT_EQ(LabelOf(page, std::string(spec.label))->font(), c.shared ? texts->newFont : own) << spec.label;
+    for (const scenes::StoryPageLabel& entry : scenes::StoryPageLabels("Story8_2"))
+      EXPECT_EQ(LabelOf(page, std::string(entry.label))->font(), c.shared ? texts->newFont : own) << entry.label;
   }
 }
 

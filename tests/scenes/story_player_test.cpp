@@ -49,12 +49,12 @@ class StoryPlayerTest : public TutorialStoryTest {
   void CheckLabelsFilled(const engine::GameObject& page) {
     auto* script = page.GetComponent<StoryPage>();
     ASSERT_NE(script, nullptr) << page.name();
-    for (const scenes::StoryLabelSpec& spec : scenes::StoryPageLabels(script->Page)) {
+    for (const scenes::StoryPageLabel& entry : scenes::StoryPageLabels(script->Page)) {
       engine::GameObject* node = nullptr;
       for (engine::ui::Label* label : page.GetComponentsInChildren<engine::ui::Label>(true))
-        if (label->gameObject()->name() == spec.label) node = label->gameObject();
-      ASSERT_NE(node, nullptr) << script->Page << " " << spec.label;
-      EXPECT_FALSE(node->GetComponent<engine::ui::Label>()->text().empty()) << script->Page << " " << spec.label;
+        if (label->gameObject()->name() == entry.label) node = label->gameObject();
+      ASSERT_NE(node, nullptr) << script->Page << " " << entry.label;
+      EXPECT_FALSE(node->GetComponent<engine::ui::Label>()->text().empty()) << script->Page << " " << entry.label;
     }
   }
 };

@@ -14,7 +14,7 @@ namespace {
 constexpr StoryTextPart K(std::string_view key) { return {true, key}; }
 constexpr StoryTextPart W(std::string_view words) { return {false, words}; }
 
-using PageTable = std::vector<std::pair<std::string_view, std::vector<StoryLabelSpec>>>;
+using PageTable = std::vector<std::pair<std::string_view, std::vector<StoryPageLabel>>>;
 
 // Labels and texts page by page. Several keys serve more than one label or page; a few
 // labels are words of their own ("!!!", "What?"), and some join texts with them.
@@ -259,8 +259,8 @@ const PageTable& Table() {
 
 }  // namespace
 
-const std::vector<StoryLabelSpec>& StoryPageLabels(std::string_view page) {
-  static const std::vector<StoryLabelSpec> none;
+const std::vector<StoryPageLabel>& StoryPageLabels(std::string_view page) {
+  static const std::vector<StoryPageLabel> none;
   for (const auto& [name, labels] : Table())
     if (name == page) return labels;
   return none;
@@ -275,9 +275,9 @@ const std::vector<std::string_view>& StoryPageNames() {
   return names;
 }
 
-std::string StoryLabelText(const StoryLabelSpec& spec, const std::function<std::string(const std::string&)>& lookup) {
+std::string StoryLabelText(const StoryPageLabel& entry, const std::function<std::string(const std::string&)>& lookup) {
   std::string text;
-  for (const StoryTextPart& part : spec.parts)
+  for (const StoryTextPart& part : entry.parts)
     text += part.isKey ? lookup(std::string(part.value)) : std::string(part.value);
   return text;
 }
@@ -288,15 +288,15 @@ void StoryPage::Start() {
   OrvTextLanguage::TextManager* texts = OrvTextLanguage::TextManager::instance();
   const auto& labels = scenes::StoryPageLabels(Page);
   if (labels.empty()) engine::log::Warning("story page \"" + Page + "\" has no labels in the page table");
-  for (const scenes::StoryLabelSpec& spec : labels) {
-    engine::GameObject* node = scenes::FindInTree(gameObject(), spec.label);
+  for (const scenes::StoryPageLabel& entry : labels) {
+    engine::GameObject* node = scenes::FindInTree(gameObject(), entry.label);
     auto* label = node ? node->GetComponent<engine::ui::Label>() : nullptr;
     if (!label) {
-      engine::log::Warning("story page \"" + Page + "\" lacks its label " + std::string(spec.label));
+      engine::log::Warning("story page \"" + Page + "\" lacks its label " + std::string(entry.label));
       continue;
     }
     label->SetText(scenes::StoryLabelText(
-        spec, [texts](const std::string& key) { return texts ? texts->GetText(key) : std::string(); }));
+        entry, [texts](const std::string& key) { return texts ? texts->GetText(key) : std::string(); }));
     if (texts) texts->SetFont(label);
   }
 }

@@ -17,17 +17,17 @@ struct StoryTextPart {
   std::string_view value;
 };
 
-struct StoryLabelSpec {
+struct StoryPageLabel {
   std::string_view label;  // the label's object name in the page template
   std::vector<StoryTextPart> parts;
 };
 
 // The labels of the page, in the order the page declares them; empty for an unknown page.
-const std::vector<StoryLabelSpec>& StoryPageLabels(std::string_view page);
+const std::vector<StoryPageLabel>& StoryPageLabels(std::string_view page);
 // Every page the table knows, in table order.
 const std::vector<std::string_view>& StoryPageNames();
 // A label's text: its keys looked up, its words as they are, joined without separators.
-std::string StoryLabelText(const StoryLabelSpec& spec, const std::function<std::string(const std::string&)>& lookup);
+std::string StoryLabelText(const StoryPageLabel& entry, const std::function<std::string(const std::string&)>& lookup);
 
 }  // namespace scenes
 
